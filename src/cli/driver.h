@@ -1,0 +1,56 @@
+// The headless driver: reads commands line by line and performs them on one game exactly as the
+// window's handlers would, printing JSON on request.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "cli/recording_platform.h"
+#include "state/game.h"
+
+namespace vaskorr::cli {
+
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitMalformed = 2;
+
+class Driver {
+public:
+    Driver(std::ostream& out, std::ostream& err, std::uint64_t seed, std::string programFolder);
+
+    // Runs every command of the script; the exit status (0, or 2 at the first malformed line).
+    int run(std::istream& script);
+
+    // Runs one command line; false when it is malformed (nothing of it is done).
+    bool runLine(const std::string& line);
+
+    Game& game() { return game_; }
+    RecordingPlatform& platform() { return platform_; }
+    RandomSource& rng() { return rng_; }
+
+    using Words = std::vector<std::string>;
+    using Action = std::function<void()>;
+
+private:
+
+    // Parses a command into the action that performs it; throws Malformed on a bad line.
+    Action parse(const std::string& command, const Words& args, const std::string& line);
+    Action parseSet(const Words& args, const std::string& line);
+    Action parseLoad(const std::string& path);
+    void print(const std::string& json);
+    void note(const std::string& text);
+    bool pumpOneLine();
+
+    std::ostream& out_;
+    std::ostream& err_;
+    std::istream* script_ = nullptr;
+    int lineNo_ = 0;
+    bool malformed_ = false;
+    RecordingPlatform platform_;
+    RandomSource rng_;
+    Game game_;
+};
+
+}  // namespace vaskorr::cli

@@ -1,0 +1,131 @@
+#include "cli/state_json.h"
+
+#include "cli/variables.h"
+
+namespace vaskorr::cli {
+namespace {
+
+template <typename Record>
+Json recordJson(const Record& r, std::span<const FieldVar<Record>> fields) {
+    Json o = Json::object();
+    for (const auto& f : fields) o[f.name] = r.*(f.member);
+    return o;
+}
+
+Json reportJson(const std::optional<ReportText>& r) {
+    if (!r) return nullptr;
+    return Json{{"result", r->result},     {"title", r->title},       {"blurb", r->blurb},
+                {"shots", r->shots},       {"accuracy", r->accuracy}, {"kills", r->kills},
+                {"losses", r->losses}};
+}
+
+Json boxesJson(const std::vector<RecordedBox>& boxes) {
+    Json a = Json::array();
+    for (const auto& b : boxes) {
+        Json answer = b.answer ? Json(*b.answer ? "yes" : "no") : Json(nullptr);
+        a.push_back(Json{{"title", b.title}, {"text", b.text}, {"answer", answer}});
+    }
+    return a;
+}
+
+}  // namespace
+
+Json varsJson(const GameState& s) {
+    Json v = Json::object();
+    v["mapname"] = s.mapname;
+    for (const auto& var : scalarVars()) {
+        std::visit([&](auto member) { v[var.name] = s.*member; }, var.member);
+    }
+    v["podHits"] = s.podHits;
+    return v;
+}
+
+Json marinesJson(const GameState& s) {
+    Json a = Json::array();
+    for (const auto& m : s.marines) {
+        Json o = Json::object();
+        for (const auto& f : marineFields()) {
+            if (std::string_view(f.name) == "kills") o["name"] = m.name;  // the record's order
+            o[f.name] = m.*(f.member);
+        }
+        a.push_back(std::move(o));
+    }
+    return a;
+}
+
+Json skarridsJson(const GameState& s) {
+    Json a = Json::array();
+    for (const auto& r : s.skarrids) a.push_back(recordJson(r, skarridFields()));
+    return a;
+}
+
+Json blipsJson(const GameState& s) {
+    Json a = Json::array();
+    for (const auto& r : s.blips) a.push_back(recordJson(r, blipFields()));
+    return a;
+}
+
+Json panelJson(const PanelState& p) {
+    Json o = Json::object();
+    for (int k = 0; k < kButtonCount; ++k) {
+        const ButtonState& b = p.buttons[static_cast<std::size_t>(k)];
+        o[kButtonNames[static_cast<std::size_t>(k)]] =
+            Json{{"enabled", b.enabled}, {"visible", b.visible}, {"caption", b.caption}};
+    }
+    Json arrows = Json::array();
+    for (bool enabled : p.arrows) arrows.push_back(Json{{"enabled", enabled}});
+    o["Control"] = arrows;
+    o["lblAP"] = p.lblAP;
+    o["lblCP"] = p.lblCP;
+    o["MarineName"] = p.MarineName;
+    o["KillLbl"] = p.KillLbl;
+    const Rgb& c = p.wpnStatusColor;
+    o["WpnStatus"] = Json{{"caption", p.wpnStatus}, {"color", {c.r, c.g, c.b}}};
+    return o;
+}
+
+Json menuJson(const GameState& s) {
+    return Json{{"mnuBPTNormal", s.BlipsPerTurnModifier == 1},
+                {"mnuBPT2", s.BlipsPerTurnModifier == 2},
+                {"mnuBPT3", s.BlipsPerTurnModifier == 3},
+                {"mnuBPT4", s.BlipsPerTurnModifier == 4}};
+}
+
+Json dumpGame(const Game& g, RecordingPlatform& platform) {
+    Json d = Json::object();
+    d["caption"] = platform.caption;
+    d["vars"] = varsJson(g.s);
+    d["marines"] = marinesJson(g.s);
+    d["skarrids"] = skarridsJson(g.s);
+    d["blips"] = blipsJson(g.s);
+    d["panel"] = panelJson(g.panel);
+    d["menu"] = menuJson(g.s);
+    d["messages"] = platform.messages;
+    d["sounds"] = platform.sounds;
+    d["boxes"] = boxesJson(platform.boxes);
+    d["briefing"] = platform.briefing ? Json(*platform.briefing) : Json(nullptr);
+    d["report"] = reportJson(platform.report);
+    d["ended"] = g.ended;
+    platform.messages.clear();
+    platform.sounds.clear();
+    platform.boxes.clear();
+    return d;
+}
+
+Json cellJson(const GameState& s, int x, int y) {
+    Json layers = Json::array();
+    for (int l = 0; l < kLayerCount; ++l) layers.push_back(s.map.at(x, y, l));
+    return Json{{"cell", {x, y}}, {"layers", layers}};
+}
+
+Json layerJson(const GameState& s, int layer) {
+    Json rows = Json::array();
+    for (int y = 0; y <= s.maxYused; ++y) {
+        Json row = Json::array();
+        for (int x = 0; x <= s.maxXused; ++x) row.push_back(s.map.at(x, y, layer));
+        rows.push_back(std::move(row));
+    }
+    return Json{{"layer", layer}, {"rows", rows}};
+}
+
+}  // namespace vaskorr::cli

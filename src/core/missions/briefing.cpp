@@ -1,0 +1,13 @@
+#include "missions/briefing.h"
+
+namespace vaskorr {
+
+std::string briefingPage(const GameState& s) {
+    return "maps/" + std::to_string(s.Campaign) + std::to_string(s.Mission) + ".html";
+}
+
+bool loadBriefing(Game& g) { return g.platform.showBriefing(briefingPage(g.s)); }
+
+bool loadHelp(Game& g) { return g.platform.showBriefing(kHelpPage); }
+
+}  // namespace vaskorr

@@ -1,0 +1,63 @@
+#include "state/map_access.h"
+
+namespace vaskorr {
+namespace {
+
+bool inUsedArea(const GameState& s, int x, int y) {
+    return x >= 0 && y >= 0 && x <= s.maxXused && y <= s.maxYused;
+}
+
+i16 usedCell(const GameState& s, int x, int y, int layer) {
+    return inUsedArea(s, x, y) ? s.map.at(x, y, layer) : i16{0};
+}
+
+template <typename Table>
+auto* recordAt(GameState& s, Table& table, int x, int y, i16 kind) {
+    using Record = typename Table::value_type;
+    if (s.map.at(x, y, kLayerOccupant) != kind) return static_cast<Record*>(nullptr);
+    int k = tableIndex(s.map.at(x, y, kLayerIndex), static_cast<int>(table.size()));
+    return k < 0 ? static_cast<Record*>(nullptr) : &table[static_cast<std::size_t>(k)];
+}
+
+}  // namespace
+
+i16 Loc_Tile(const GameState& s, int x, int y) {
+    i16 v = usedCell(s, x, y, kLayerFloor);
+    return v > 2 ? i16{1} : v;
+}
+
+i16 Loc_Object(const GameState& s, int x, int y) { return usedCell(s, x, y, kLayerOccupant); }
+
+i16 Loc_Door(const GameState& s, int x, int y) {
+    i16 v = usedCell(s, x, y, kLayerDoor);
+    return v < 0 ? i16{0} : v;
+}
+
+i16 Loc_Status(const GameState& s, int x, int y) { return usedCell(s, x, y, kLayerFire); }
+
+void GetObjectLocation(GameState& s) {
+    if (s.TargetObject == 0) {
+        s.targetX = -1;
+        s.targetY = -1;
+        return;
+    }
+    for (int x = 0; x <= s.maxXused; ++x) {
+        for (int y = 0; y <= s.maxYused; ++y) {
+            if (s.map.at(x, y, kLayerObject) == s.TargetObject) {
+                s.targetX = static_cast<i16>(x);
+                s.targetY = static_cast<i16>(y);
+                return;
+            }
+        }
+    }
+}
+
+MarineRecord* marineAt(GameState& s, int x, int y) {
+    return recordAt(s, s.marines, x, y, kOccupantMarine);
+}
+SkarridRecord* skarridAt(GameState& s, int x, int y) {
+    return recordAt(s, s.skarrids, x, y, kOccupantSkarrid);
+}
+BlipRecord* blipAt(GameState& s, int x, int y) { return recordAt(s, s.blips, x, y, kOccupantBlip); }
+
+}  // namespace vaskorr

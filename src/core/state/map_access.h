@@ -1,0 +1,23 @@
+// Reading the board. The four cell accessors answer 0 outside 0..maxXused x 0..maxYused.
+#pragma once
+
+#include "state/game_state.h"
+
+namespace vaskorr {
+
+i16 Loc_Tile(const GameState& s, int x, int y);    // floor: 0 none, 2 as stored, anything else 1
+i16 Loc_Object(const GameState& s, int x, int y);  // occupant kind
+i16 Loc_Door(const GameState& s, int x, int y);    // door state, negative read as 0
+i16 Loc_Status(const GameState& s, int x, int y);  // fire layer
+
+// Finds the first cell (by column, then row) holding TargetObject and stores it in targetX,
+// targetY; -1, -1 when there is no target object; unchanged when none lies on the board.
+void GetObjectLocation(GameState& s);
+
+// The unit records a cell's occupant layers name; nullptr when the cell holds no such unit or
+// the index is not a record of that table.
+MarineRecord* marineAt(GameState& s, int x, int y);
+SkarridRecord* skarridAt(GameState& s, int x, int y);
+BlipRecord* blipAt(GameState& s, int x, int y);
+
+}  // namespace vaskorr

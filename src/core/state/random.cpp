@@ -1,0 +1,24 @@
+#include "state/random.h"
+
+#include <cmath>
+
+namespace vaskorr {
+
+double RandomSource::next() {
+    if (!forced_.empty()) {
+        double v = forced_.front();
+        forced_.pop_front();
+        return v;
+    }
+    return static_cast<double>(engine_() >> 11) * 0x1.0p-53;  // 53 bits, never 1.0
+}
+
+int RandomSource::die(int sides) { return static_cast<int>(std::floor(next() * sides)) + 1; }
+
+void RandomSource::force(double value) {
+    if (!(value >= 0.0)) value = 0.0;  // also catches NaN
+    if (value >= 1.0) value = std::nextafter(1.0, 0.0);
+    forced_.push_back(value);
+}
+
+}  // namespace vaskorr
