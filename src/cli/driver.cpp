@@ -138,11 +138,13 @@ bool Driver::runLine(const std::string& line) {
         return false;
     }
     bool readOnly = command == "dump" || command == "cell" || command == "layer";
-    if (game_.ended && !readOnly) {
+    if (readOnly) {
+        action();
+    } else if (game_.ended) {
         note("the game is over: " + command + " skipped");
-        return true;
+    } else {
+        runHandler(game_, action);
     }
-    action();
     return true;
 }
 

@@ -9,6 +9,10 @@
 
 namespace vaskorr {
 
+// Thrown when the program ends inside a handler (the report was shown, or Exit chosen): nothing
+// after that point of the handler may run. Handlers are entered through runHandler, which stops it.
+struct ProgramEnded {};
+
 struct Game {
     Game(Platform& platformIn, RandomSource& rngIn) : platform(platformIn), rng(rngIn) {}
     Game(const Game&) = delete;
@@ -21,5 +25,23 @@ struct Game {
     Platform& platform;
     RandomSource& rng;
 };
+
+// Ends the program from anywhere inside a handler: asks the platform to quit and unwinds.
+[[noreturn]] inline void endProgram(Game& g) {
+    g.ended = true;
+    g.platform.quit();
+    throw ProgramEnded{};
+}
+
+// Runs one handler of the window (a click, a key, a menu command) to completion. Once the game has
+// ended no handler runs.
+template <typename Handler>
+void runHandler(Game& g, Handler&& handler) {
+    if (g.ended) return;
+    try {
+        handler();
+    } catch (const ProgramEnded&) {
+    }
+}
 
 }  // namespace vaskorr

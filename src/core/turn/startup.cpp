@@ -66,9 +66,9 @@ void mnuOpen_Click(Game& g) {
     if (ReadMap(g, *chosen)) g.platform.redrawBoard();
 }
 
-void mnuExit_Click(Game& g) {
-    g.ended = true;
-    g.platform.quit();
-}
+void mnuExit_Click(Game& g) { endProgram(g); }
+
+// The mission start is built with the turn engine.
+void FinishSetup(Game&) {}
 
 }  // namespace vaskorr

@@ -35,4 +35,8 @@ void mnuOpen_Click(Game& g);
 // The Game menu's Exit command.
 void mnuExit_Click(Game& g);
 
+// Begins the mission after placement (or at once, from a setup without placement): opening phase
+// and blips, the target object's cell, fresh statistics, the first drawing.
+void FinishSetup(Game& g);
+
 }  // namespace vaskorr
