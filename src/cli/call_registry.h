@@ -1,0 +1,36 @@
+// Each subsystem registers its procedures for the driver's `call` command in a file of its own.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "cli/call_table.h"
+
+namespace vaskorr::cli {
+
+using ProcedureTable = std::map<std::string, Procedure, std::less<>>;
+using Args = std::span<const int>;
+
+void registerStateProcedures(ProcedureTable& t);
+void registerTurnProcedures(ProcedureTable& t);
+void registerMissionProcedures(ProcedureTable& t);
+
+// A procedure on the game with no arguments and no result.
+template <void (*Proc)(Game&)>
+Procedure gameProc() {
+    return {0, [](Game& g, Args) -> std::optional<int> {
+                Proc(g);
+                return std::nullopt;
+            }};
+}
+
+// A procedure on the state with no arguments and no result.
+template <void (*Proc)(GameState&)>
+Procedure stateProc() {
+    return {0, [](Game& g, Args) -> std::optional<int> {
+                Proc(g.s);
+                return std::nullopt;
+            }};
+}
+
+}  // namespace vaskorr::cli

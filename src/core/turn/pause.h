@@ -1,0 +1,11 @@
+// The short pauses of animations.
+#pragma once
+
+#include "state/game.h"
+
+namespace vaskorr {
+
+// Pauses for `seconds`, rounded to whole milliseconds.
+void SHSleep(Game& g, double seconds);
+
+}  // namespace vaskorr
