@@ -1,0 +1,103 @@
+// Reading the board: the four cell accessors, the target object's cell, occupants to records.
+#include <gtest/gtest.h>
+
+#include "state/game_state.h"
+#include "state/map_access.h"
+
+namespace vaskorr {
+namespace {
+
+struct AccessorFixture : ::testing::Test {
+    AccessorFixture() {
+        s.maxXused = 20;
+        s.maxYused = 10;
+    }
+    GameState s;
+};
+
+TEST_F(AccessorFixture, LocTileFoldsFloorStylesAndStopsAtTheUsedArea) {
+    struct Case {
+        int x, y, floor, expected;
+    };
+    const Case cases[] = {
+        {5, 5, 7, 1},   {5, 5, 2, 2},    {5, 5, 1, 1},   {5, 5, 0, 0}, {5, 5, 27, 1},
+        {-1, 5, 1, 0},  {21, 0, 1, 0},   {0, 11, 1, 0},  {20, 10, 3, 1},
+        {0, 0, -4, -4},  // a negative floor is stored as read: not above 2
+    };
+    for (const auto& c : cases) {
+        s.map.set(c.x, c.y, kLayerFloor, c.floor);
+        EXPECT_EQ(Loc_Tile(s, c.x, c.y), c.expected) << c.x << "," << c.y << " floor " << c.floor;
+    }
+}
+
+TEST_F(AccessorFixture, DoorOccupantAndFireLayers) {
+    s.map.set(3, 3, kLayerDoor, -1);
+    s.map.set(4, 3, kLayerDoor, kDoorOpen);
+    s.map.set(3, 3, kLayerOccupant, kOccupantSkarrid);
+    s.map.set(3, 3, kLayerFire, kFireFresh2);
+    EXPECT_EQ(Loc_Door(s, 3, 3), 0);
+    EXPECT_EQ(Loc_Door(s, 4, 3), kDoorOpen);
+    EXPECT_EQ(Loc_Object(s, 3, 3), kOccupantSkarrid);
+    EXPECT_EQ(Loc_Status(s, 3, 3), kFireFresh2);
+    // The lower bounds are 0, not the used area's minimum; beyond the maximum nothing is read.
+    s.minXused = 5;
+    s.map.set(21, 3, kLayerOccupant, kOccupantBlip);
+    EXPECT_EQ(Loc_Object(s, 3, 3), kOccupantSkarrid);
+    EXPECT_EQ(Loc_Object(s, 21, 3), 0);
+    EXPECT_EQ(Loc_Status(s, -32768, 32767), 0);
+}
+
+TEST_F(AccessorFixture, ObjectLocationTakesTheLowestColumnThenRow) {
+    s.TargetObject = kObjectToxins;
+    s.map.set(9, 2, kLayerObject, kObjectToxins);
+    s.map.set(4, 8, kLayerObject, kObjectToxins);
+    s.map.set(4, 6, kLayerObject, kObjectToxins);
+    GetObjectLocation(s);
+    EXPECT_EQ(s.targetX, 4);
+    EXPECT_EQ(s.targetY, 6);
+
+    s.TargetObject = kObjectArchive;  // nowhere on the board: the cell stays as it was
+    GetObjectLocation(s);
+    EXPECT_EQ(s.targetX, 4);
+    EXPECT_EQ(s.targetY, 6);
+
+    s.TargetObject = 0;
+    GetObjectLocation(s);
+    EXPECT_EQ(s.targetX, -1);
+    EXPECT_EQ(s.targetY, -1);
+}
+
+TEST_F(AccessorFixture, OccupantIndicesFromTheBoardNeverLeaveTheTables) {
+    struct Case {
+        i16 kind, index;
+        bool marine, skarrid, blip;
+    };
+    const Case cases[] = {
+        {kOccupantMarine, 10, true, false, false},  {kOccupantMarine, 11, false, false, false},
+        {kOccupantMarine, -1, false, false, false}, {kOccupantSkarrid, 31, false, true, false},
+        {kOccupantSkarrid, 32, false, false, false}, {kOccupantBlip, 26, false, false, true},
+        {kOccupantBlip, 27, false, false, false},   {kOccupantRemains, 0, false, false, false},
+    };
+    for (const auto& c : cases) {
+        s.map.set(1, 1, kLayerOccupant, c.kind);
+        s.map.set(1, 1, kLayerIndex, c.index);
+        EXPECT_EQ(marineAt(s, 1, 1) != nullptr, c.marine) << c.kind << "/" << c.index;
+        EXPECT_EQ(skarridAt(s, 1, 1) != nullptr, c.skarrid) << c.kind << "/" << c.index;
+        EXPECT_EQ(blipAt(s, 1, 1) != nullptr, c.blip) << c.kind << "/" << c.index;
+    }
+    EXPECT_EQ(marineAt(s, 60, 1), nullptr);
+}
+
+TEST(Grid, CellsOutsideTheBoardReadEmptyAndIgnoreWrites) {
+    MapGrid grid;
+    for (auto [x, y, l] : {std::tuple{-1, 0, 0}, {51, 0, 0}, {0, 51, 0}, {0, 0, 11}, {0, 0, -1}}) {
+        grid.set(x, y, l, 5);
+        EXPECT_EQ(grid.at(x, y, l), 0);
+    }
+    EXPECT_EQ(grid, MapGrid{});
+    grid.set(50, 50, 10, 70000);  // wraps like the game's 16-bit values
+    EXPECT_EQ(grid.at(50, 50, 10), static_cast<i16>(70000 - 65536));
+}
+
+}  // namespace
+}  // namespace vaskorr

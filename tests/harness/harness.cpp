@@ -1,0 +1,67 @@
+#include "harness.h"
+
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "cli/driver.h"
+
+namespace vaskorr::test {
+
+const Json& ScriptRun::lastDump() const {
+    for (auto it = output.rbegin(); it != output.rend(); ++it)
+        if (it->contains("vars")) return *it;
+    static const Json none;
+    ADD_FAILURE() << "the script printed no dump";
+    return none;
+}
+
+ScriptRun runScript(const std::string& script, std::uint64_t seed,
+                    const std::string& programFolder) {
+    std::ostringstream out, err;
+    std::istringstream in(script);
+    cli::Driver driver(out, err, seed, programFolder);
+    ScriptRun run;
+    run.status = driver.run(in);
+    run.errors = err.str();
+    std::istringstream lines(out.str());
+    for (std::string line; std::getline(lines, line);) run.output.push_back(Json::parse(line));
+    return run;
+}
+
+TempDir::TempDir() {
+    std::random_device rd;
+    path_ = std::filesystem::temp_directory_path() /
+            ("vaskorr-test-" + std::to_string(rd()) + "-" + std::to_string(rd()));
+    std::filesystem::create_directories(path_);
+}
+
+TempDir::~TempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+}
+
+std::string TempDir::write(const std::string& name, const std::vector<std::uint8_t>& bytes) const {
+    auto file = path_ / name;
+    std::ofstream out(file, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return file.string();
+}
+
+std::string TempDir::writeMap(const std::string& name, const MapImage& map) const {
+    return write(name, mapBytes(map));
+}
+
+MapImage blankMap(int campaign, int mission, int maxX, int maxY) {
+    MapImage map;
+    map.version = 2;
+    map.campaign = static_cast<i16>(campaign);
+    map.mission = static_cast<i16>(mission);
+    map.maxX = static_cast<i16>(maxX);
+    map.maxY = static_cast<i16>(maxY);
+    return map;
+}
+
+}  // namespace vaskorr::test
