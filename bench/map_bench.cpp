@@ -47,7 +47,8 @@ void BM_LoadThroughDriver(benchmark::State& state) {
     {
         auto bytes = mapBytes(busyMap());
         std::ofstream(path, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+            .write(reinterpret_cast<const char*>(bytes.data()),
+                   static_cast<std::streamsize>(bytes.size()));
     }
     std::ostringstream out, err;
     cli::Driver driver(out, err, 1, ".");
@@ -60,7 +61,8 @@ BENCHMARK(BM_LoadThroughDriver);
 void BM_Dump(benchmark::State& state) {
     std::ostringstream out, err;
     cli::Driver driver(out, err, 1, ".");
-    for (auto _ : state) benchmark::DoNotOptimize(cli::dumpGame(driver.game(), driver.platform()).dump());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(cli::dumpGame(driver.game(), driver.platform()).dump());
 }
 BENCHMARK(BM_Dump);
 

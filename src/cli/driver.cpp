@@ -93,7 +93,10 @@ Driver::Action setRecordField(std::span<Record> table, std::span<const FieldVar<
 }  // namespace
 
 Driver::Driver(std::ostream& out, std::ostream& err, std::uint64_t seed, std::string programFolder)
-    : out_(out), err_(err), platform_(std::move(programFolder)), rng_(seed),
+    : out_(out),
+      err_(err),
+      platform_(std::move(programFolder)),
+      rng_(seed),
       game_(platform_, rng_) {
     platform_.note = [this](const std::string& text) { note(text); };
     platform_.onPump = [this] { return pumpOneLine(); };
@@ -102,9 +105,13 @@ Driver::Driver(std::ostream& out, std::ostream& err, std::uint64_t seed, std::st
     Form_Load(game_, "", unused);
 }
 
-void Driver::print(const std::string& json) { out_ << json << '\n'; }
+void Driver::print(const std::string& json) {
+    out_ << json << '\n';
+}
 
-void Driver::note(const std::string& text) { err_ << "note: line " << lineNo_ << ": " << text << '\n'; }
+void Driver::note(const std::string& text) {
+    err_ << "note: line " << lineNo_ << ": " << text << '\n';
+}
 
 int Driver::run(std::istream& script) {
     script_ = &script;
@@ -138,12 +145,14 @@ bool Driver::runLine(const std::string& line) {
         return false;
     }
     bool readOnly = command == "dump" || command == "cell" || command == "layer";
+    bool scripting = command == "set" || command == "rand" || command == "answer";
     if (readOnly) {
         action();
     } else if (game_.ended) {
         note("the game is over: " + command + " skipped");
     } else {
         runHandler(game_, action);
+        if (!scripting && afterHandler) afterHandler(t);
     }
     return true;
 }

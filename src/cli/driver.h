@@ -17,7 +17,7 @@ inline constexpr int kExitOk = 0;
 inline constexpr int kExitMalformed = 2;
 
 class Driver {
-public:
+  public:
     Driver(std::ostream& out, std::ostream& err, std::uint64_t seed, std::string programFolder);
 
     // Runs every command of the script; the exit status (0, or 2 at the first malformed line).
@@ -26,6 +26,10 @@ public:
     // Runs one command line; false when it is malformed (nothing of it is done).
     bool runLine(const std::string& line);
 
+    // Runs after every command that ran game code (not after set, rand, answer or the prints);
+    // tests check the game's invariants here.
+    std::function<void(const std::string& line)> afterHandler;
+
     Game& game() { return game_; }
     RecordingPlatform& platform() { return platform_; }
     RandomSource& rng() { return rng_; }
@@ -33,8 +37,7 @@ public:
     using Words = std::vector<std::string>;
     using Action = std::function<void()>;
 
-private:
-
+  private:
     // Parses a command into the action that performs it; throws Malformed on a bad line.
     Action parse(const std::string& command, const Words& args, const std::string& line);
     Action parseSet(const Words& args, const std::string& line);

@@ -19,11 +19,12 @@ TEST_F(AccessorFixture, LocTileFoldsFloorStylesAndStopsAtTheUsedArea) {
     struct Case {
         int x, y, floor, expected;
     };
-    const Case cases[] = {
-        {5, 5, 7, 1},   {5, 5, 2, 2},    {5, 5, 1, 1},   {5, 5, 0, 0}, {5, 5, 27, 1},
-        {-1, 5, 1, 0},  {21, 0, 1, 0},   {0, 11, 1, 0},  {20, 10, 3, 1},
-        {0, 0, -4, -4},  // a negative floor is stored as read: not above 2
-    };
+    const Case cases[] =
+        {
+            {5, 5, 7, 1},   {5, 5, 2, 2},   {5, 5, 1, 1},  {5, 5, 0, 0},
+            {5, 5, 27, 1},  {-1, 5, 1, 0},  {21, 0, 1, 0}, {0, 11, 1, 0},
+            {20, 10, 3, 1}, {0, 0, -4, -4},  // a negative floor is stored as read: not above 2
+        };
     for (const auto& c : cases) {
         s.map.set(c.x, c.y, kLayerFloor, c.floor);
         EXPECT_EQ(Loc_Tile(s, c.x, c.y), c.expected) << c.x << "," << c.y << " floor " << c.floor;
@@ -73,11 +74,14 @@ TEST_F(AccessorFixture, OccupantIndicesFromTheBoardNeverLeaveTheTables) {
         bool marine, skarrid, blip;
     };
     const Case cases[] = {
-        {kOccupantMarine, 10, true, false, false},  {kOccupantMarine, 11, false, false, false},
-        {kOccupantMarine, -1, false, false, false}, {kOccupantSkarrid, 31, false, true, false},
+        {kOccupantMarine, 10, true, false, false},   {kOccupantMarine, 11, false, false, false},
+        {kOccupantMarine, -1, false, false, false},  {kOccupantSkarrid, 31, false, true, false},
         {kOccupantSkarrid, 32, false, false, false}, {kOccupantBlip, 26, false, false, true},
-        {kOccupantBlip, 27, false, false, false},   {kOccupantRemains, 0, false, false, false},
+        {kOccupantBlip, 27, false, false, false},    {kOccupantRemains, 0, false, false, false},
     };
+    s.marines[10] = MarineRecord{.onBoard = 1, .x = 1, .y = 1};
+    s.skarrids[31] = SkarridRecord{.state = kSkarridOnBoard, .x = 1, .y = 1};
+    s.blips[26] = BlipRecord{.state = kBlipOnBoard, .x = 1, .y = 1};
     for (const auto& c : cases) {
         s.map.set(1, 1, kLayerOccupant, c.kind);
         s.map.set(1, 1, kLayerIndex, c.index);
@@ -86,6 +90,14 @@ TEST_F(AccessorFixture, OccupantIndicesFromTheBoardNeverLeaveTheTables) {
         EXPECT_EQ(blipAt(s, 1, 1) != nullptr, c.blip) << c.kind << "/" << c.index;
     }
     EXPECT_EQ(marineAt(s, 60, 1), nullptr);
+    // A cell naming a record that stands elsewhere, or is off the board, holds no unit.
+    s.map.set(1, 1, kLayerOccupant, kOccupantMarine);
+    s.map.set(1, 1, kLayerIndex, 10);
+    s.marines[10].x = 2;
+    EXPECT_EQ(marineAt(s, 1, 1), nullptr);
+    s.marines[10].x = 1;
+    s.marines[10].onBoard = 0;
+    EXPECT_EQ(marineAt(s, 1, 1), nullptr);
 }
 
 TEST(Grid, CellsOutsideTheBoardReadEmptyAndIgnoreWrites) {

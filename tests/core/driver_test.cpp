@@ -12,10 +12,22 @@ using test::runScript;
 
 TEST(Driver, MalformedLinesStopWithStatusTwoAndDoNothing) {
     const char* bad[] = {
-        "bogus",           "set nosuch 1",        "set marCP x",        "set marCP 40000",
-        "set marine 11 AP 1", "set marine 0 nosuch 1", "set cell 1 1 11 0", "set podHits 5 1",
-        "call Loc_Tile 1", "call NoSuchProc",     "rand 0.5 1.5",       "rand",
-        "answer yes maybe", "layer 11",           "cell 1",             "dump now",
+        "bogus",
+        "set nosuch 1",
+        "set marCP x",
+        "set marCP 40000",
+        "set marine 11 AP 1",
+        "set marine 0 nosuch 1",
+        "set cell 1 1 11 0",
+        "set podHits 5 1",
+        "call Loc_Tile 1",
+        "call NoSuchProc",
+        "rand 0.5 1.5",
+        "rand",
+        "answer yes maybe",
+        "layer 11",
+        "cell 1",
+        "dump now",
         "load",
     };
     for (const char* line : bad) {
@@ -64,8 +76,9 @@ TEST(Driver, DumpCarriesEveryMemberOfTheContract) {
     EXPECT_EQ(d["vars"]["BlipsPerTurnModifier"], 1);
     EXPECT_EQ(d["vars"]["maxXused"], 50);
     EXPECT_TRUE(d["menu"]["mnuBPTNormal"]);
-    const char* marineKeys[] = {"onBoard", "facing", "x", "y", "AP", "weapons", "closeCombat",
-                                "weaponState", "ammo", "reloads", "name", "kills", "target", "cargo"};
+    const char* marineKeys[] = {"onBoard", "facing",      "x",           "y",    "AP",
+                                "weapons", "closeCombat", "weaponState", "ammo", "reloads",
+                                "name",    "kills",       "target",      "cargo"};
     std::size_t k = 0;
     for (auto it = d["marines"][0].begin(); it != d["marines"][0].end(); ++it, ++k)
         EXPECT_EQ(it.key(), marineKeys[k]);

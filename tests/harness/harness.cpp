@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "cli/driver.h"
+#include "state/invariants.h"
 
 namespace vaskorr::test {
 
@@ -18,11 +19,16 @@ const Json& ScriptRun::lastDump() const {
     return none;
 }
 
-ScriptRun runScript(const std::string& script, std::uint64_t seed,
-                    const std::string& programFolder) {
+ScriptRun runScript(const std::string& script, const ScriptOptions& options) {
     std::ostringstream out, err;
     std::istringstream in(script);
-    cli::Driver driver(out, err, seed, programFolder);
+    cli::Driver driver(out, err, options.seed, options.programFolder);
+    if (options.checkInvariants) {
+        driver.afterHandler = [&driver](const std::string& line) {
+            for (const auto& problem : stateProblems(driver.game().s))
+                ADD_FAILURE() << "after \"" << line << "\": " << problem;
+        };
+    }
     ScriptRun run;
     run.status = driver.run(in);
     run.errors = err.str();
@@ -46,7 +52,8 @@ TempDir::~TempDir() {
 std::string TempDir::write(const std::string& name, const std::vector<std::uint8_t>& bytes) const {
     auto file = path_ / name;
     std::ofstream out(file, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
     return file.string();
 }
 

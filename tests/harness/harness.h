@@ -15,21 +15,30 @@ namespace vaskorr::test {
 using Json = nlohmann::ordered_json;
 
 struct ScriptRun {
-    int status = 0;                      // the driver's exit status
+    int status = 0;            // the driver's exit status
     std::vector<Json> output;  // one JSON object per printed line, members in printed order
-    std::string errors;                  // notes and errors
+    std::string errors;        // notes and errors
 
     // The last `dump` printed.
     const Json& lastDump() const;
 };
 
-// Runs `script` through a fresh driver seeded with `seed`.
-ScriptRun runScript(const std::string& script, std::uint64_t seed = 1,
-                    const std::string& programFolder = ".");
+struct ScriptOptions {
+    std::uint64_t seed = 1;
+    std::string programFolder = ".";
+    // Fails the test when a command that ran game code leaves the state unsound.
+    bool checkInvariants = true;
+};
+
+// Runs `script` through a fresh driver.
+ScriptRun runScript(const std::string& script, const ScriptOptions& options);
+inline ScriptRun runScript(const std::string& script, std::uint64_t seed = 1) {
+    return runScript(script, ScriptOptions{seed});
+}
 
 // A folder removed at the end of the test.
 class TempDir {
-public:
+  public:
     TempDir();
     ~TempDir();
     TempDir(const TempDir&) = delete;
@@ -39,7 +48,7 @@ public:
     std::string write(const std::string& name, const std::vector<std::uint8_t>& bytes) const;
     std::string writeMap(const std::string& name, const MapImage& map) const;
 
-private:
+  private:
     std::filesystem::path path_;
 };
 

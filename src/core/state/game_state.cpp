@@ -2,9 +2,13 @@
 
 namespace vaskorr {
 
-void InitialiseMarines(GameState& s) { s.marines.fill(MarineRecord{}); }
+void InitialiseMarines(GameState& s) {
+    s.marines.fill(MarineRecord{});
+}
 
-void InitialiseSkarrids(GameState& s) { s.skarrids.fill(SkarridRecord{}); }
+void InitialiseSkarrids(GameState& s) {
+    s.skarrids.fill(SkarridRecord{});
+}
 
 void InitialiseBlips(GameState& s) {
     for (int k = 0; k < kBlipCount; ++k) {

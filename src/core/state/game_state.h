@@ -12,12 +12,12 @@ namespace vaskorr {
 
 struct MarineRecord {
     i16 spare1 = 0;
-    i16 onBoard = 0;      // 1 while on the board
-    i16 facing = 0;       // Facing; 9 once dead
+    i16 onBoard = 0;  // 1 while on the board
+    i16 facing = 0;   // Facing; 9 once dead
     i16 x = 0;
     i16 y = 0;
     i16 AP = 0;
-    i16 weapons = 0;      // WeaponFlag bits
+    i16 weapons = 0;  // WeaponFlag bits
     i16 spare8 = 0;
     i16 closeCombat = 0;  // CloseCombatWeapon
     i16 weaponState = 0;  // WeaponState
@@ -25,33 +25,33 @@ struct MarineRecord {
     i16 reloads = 0;
     std::string name = "0";
     i16 kills = 0;
-    i16 target = 0;       // 1 makes the marine a preferred Skarrid target
-    i16 cargo = 0;        // object code carried: 27 MOK, 34 archive, 35 toxins
+    i16 target = 0;  // 1 makes the marine a preferred Skarrid target
+    i16 cargo = 0;   // object code carried: 27 MOK, 34 archive, 35 toxins
 };
 
 struct SkarridRecord {
-    i16 state = 0;     // SkarridStateCode
+    i16 state = 0;  // SkarridStateCode
     i16 facing = 0;
     i16 x = 0;
     i16 y = 0;
-    i16 hold = 0;      // entry-blocked counter
-    i16 distance = 0;  // distance to its goal this phase
-    i16 moved = 0;     // moved-this-phase flag
+    i16 hold = 0;                // entry-blocked counter
+    i16 distance = 0;            // distance to its goal this phase
+    i16 moved = 0;               // moved-this-phase flag
     std::array<i16, 14> work{};  // working values of the movement rules (fields 8..21)
-    i16 frame = 0;     // animation frame 1 or 2
+    i16 frame = 0;               // animation frame 1 or 2
 };
 
 struct BlipRecord {
-    i16 state = 0;     // BlipStateCode
+    i16 state = 0;  // BlipStateCode
     i16 x = 0;
     i16 y = 0;
-    i16 count = 0;     // Skarrid the blip becomes when revealed
-    i16 hold = 0;      // keeps the blip out of the distance ranking while non-zero
-    i16 delay = 0;     // turns until the hold ends
+    i16 count = 0;  // Skarrid the blip becomes when revealed
+    i16 hold = 0;   // keeps the blip out of the distance ranking while non-zero
+    i16 delay = 0;  // turns until the hold ends
     i16 moved = 0;
     i16 distance = 0;
     std::array<i16, 14> work{};  // working values of the blip rules (fields 9..22)
-    i16 frame = 1;     // animation frame 1..3
+    i16 frame = 1;               // animation frame 1..3
 };
 
 struct GameState {

@@ -9,7 +9,7 @@
 namespace vaskorr {
 
 class MapGrid {
-public:
+  public:
     // Position of (x, y, layer) in the flat order the map file uses: x fastest, then y, then layer.
     static constexpr int flatIndex(int x, int y, int layer) {
         return x + kGridSize * y + kLayerCells * layer;
@@ -32,7 +32,7 @@ public:
 
     bool operator==(const MapGrid&) const = default;
 
-private:
+  private:
     std::array<i16, kGridValues> values_{};
 };
 

@@ -11,12 +11,26 @@ i16 usedCell(const GameState& s, int x, int y, int layer) {
     return inUsedArea(s, x, y) ? s.map.at(x, y, layer) : i16{0};
 }
 
+bool standsOnBoard(const MarineRecord& m) {
+    return m.onBoard > 0;
+}
+bool standsOnBoard(const SkarridRecord& r) {
+    return r.state == kSkarridOnBoard;
+}
+bool standsOnBoard(const BlipRecord& b) {
+    return b.state == kBlipOnBoard;
+}
+
+// The record a cell names, when the board and the table agree that the unit stands there.
 template <typename Table>
 auto* recordAt(GameState& s, Table& table, int x, int y, i16 kind) {
     using Record = typename Table::value_type;
     if (s.map.at(x, y, kLayerOccupant) != kind) return static_cast<Record*>(nullptr);
     int k = tableIndex(s.map.at(x, y, kLayerIndex), static_cast<int>(table.size()));
-    return k < 0 ? static_cast<Record*>(nullptr) : &table[static_cast<std::size_t>(k)];
+    if (k < 0) return static_cast<Record*>(nullptr);
+    Record& r = table[static_cast<std::size_t>(k)];
+    bool agrees = standsOnBoard(r) && r.x == x && r.y == y;
+    return agrees ? &r : static_cast<Record*>(nullptr);
 }
 
 }  // namespace
@@ -26,14 +40,18 @@ i16 Loc_Tile(const GameState& s, int x, int y) {
     return v > 2 ? i16{1} : v;
 }
 
-i16 Loc_Object(const GameState& s, int x, int y) { return usedCell(s, x, y, kLayerOccupant); }
+i16 Loc_Object(const GameState& s, int x, int y) {
+    return usedCell(s, x, y, kLayerOccupant);
+}
 
 i16 Loc_Door(const GameState& s, int x, int y) {
     i16 v = usedCell(s, x, y, kLayerDoor);
     return v < 0 ? i16{0} : v;
 }
 
-i16 Loc_Status(const GameState& s, int x, int y) { return usedCell(s, x, y, kLayerFire); }
+i16 Loc_Status(const GameState& s, int x, int y) {
+    return usedCell(s, x, y, kLayerFire);
+}
 
 void GetObjectLocation(GameState& s) {
     if (s.TargetObject == 0) {
@@ -58,6 +76,8 @@ MarineRecord* marineAt(GameState& s, int x, int y) {
 SkarridRecord* skarridAt(GameState& s, int x, int y) {
     return recordAt(s, s.skarrids, x, y, kOccupantSkarrid);
 }
-BlipRecord* blipAt(GameState& s, int x, int y) { return recordAt(s, s.blips, x, y, kOccupantBlip); }
+BlipRecord* blipAt(GameState& s, int x, int y) {
+    return recordAt(s, s.blips, x, y, kOccupantBlip);
+}
 
 }  // namespace vaskorr

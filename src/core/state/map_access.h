@@ -14,8 +14,8 @@ i16 Loc_Status(const GameState& s, int x, int y);  // fire layer
 // targetY; -1, -1 when there is no target object; unchanged when none lies on the board.
 void GetObjectLocation(GameState& s);
 
-// The unit records a cell's occupant layers name; nullptr when the cell holds no such unit or
-// the index is not a record of that table.
+// The unit standing on a cell: the record its occupant layers name, when that record is on the
+// board at that very cell. nullptr otherwise (whatever a map file wrote into the layers).
 MarineRecord* marineAt(GameState& s, int x, int y);
 SkarridRecord* skarridAt(GameState& s, int x, int y);
 BlipRecord* blipAt(GameState& s, int x, int y);

@@ -18,7 +18,9 @@ void put(std::vector<std::uint8_t>& out, i16 value) {
     out.push_back(static_cast<std::uint8_t>(u >> 8));
 }
 
-bool boundsOk(int lo, int hi) { return lo >= 0 && hi <= kGridMax && lo <= hi; }
+bool boundsOk(int lo, int hi) {
+    return lo >= 0 && hi <= kGridMax && lo <= hi;
+}
 
 }  // namespace
 

@@ -7,7 +7,9 @@
 
 namespace vaskorr {
 
-inline void showMessage(Game& g, std::string_view text) { g.platform.showMessage(text); }
+inline void showMessage(Game& g, std::string_view text) {
+    g.platform.showMessage(text);
+}
 
 // Scrolls every line out of view: eight blank lines.
 inline void clearMessages(Game& g) {

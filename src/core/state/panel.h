@@ -14,13 +14,22 @@ struct ButtonState {
 
 // The panel's command buttons, in the order the driver names them.
 enum class Button {
-    TurnButton, Nextmarine, MissStatbtn, cmdMOK, Doorbutton, kinter, MFire_Button, Assault,
-    AboutFaceBtn, btnAuxWeapon, btnUndo,
+    TurnButton,
+    Nextmarine,
+    MissStatbtn,
+    cmdMOK,
+    Doorbutton,
+    kinter,
+    MFire_Button,
+    Assault,
+    AboutFaceBtn,
+    btnAuxWeapon,
+    btnUndo,
 };
 inline constexpr int kButtonCount = 11;
 inline constexpr std::array<const char*, kButtonCount> kButtonNames = {
-    "TurnButton", "Nextmarine", "MissStatbtn", "cmdMOK", "Doorbutton", "kinter",
-    "MFire_Button", "Assault", "AboutFaceBtn", "btnAuxWeapon", "btnUndo",
+    "TurnButton",   "Nextmarine", "MissStatbtn",  "cmdMOK",       "Doorbutton", "kinter",
+    "MFire_Button", "Assault",    "AboutFaceBtn", "btnAuxWeapon", "btnUndo",
 };
 
 struct Rgb {
@@ -31,10 +40,17 @@ struct Rgb {
 struct PanelState {
     // Design-time captions of the window; the rules change them as play goes on.
     std::array<ButtonState, kButtonCount> buttons{{
-        {true, true, "End Turn"}, {true, true, "Next Marine"}, {true, true, "Mission Status"},
-        {true, true, "Pick Up"}, {true, true, "Open Door"}, {true, true, "Fire"},
-        {true, true, "Move & Fire"}, {true, true, "Assault"}, {true, true, "About Face"},
-        {true, true, "Overwatch"}, {true, true, "Undo"},
+        {true, true, "End Turn"},
+        {true, true, "Next Marine"},
+        {true, true, "Mission Status"},
+        {true, true, "Pick Up"},
+        {true, true, "Open Door"},
+        {true, true, "Fire"},
+        {true, true, "Move & Fire"},
+        {true, true, "Assault"},
+        {true, true, "About Face"},
+        {true, true, "Overwatch"},
+        {true, true, "Undo"},
     }};
     std::array<bool, 8> arrows{true, true, true, true, true, true, true, true};  // Control(0..7)
     std::string lblAP, lblCP, MarineName, KillLbl;

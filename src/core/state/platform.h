@@ -29,7 +29,7 @@ struct OpenMapRequest {
 };
 
 class Platform {
-public:
+  public:
     virtual ~Platform() = default;
 
     // Sound: `cue` is the cue's literal under the program's folder, e.g. "\sound\marstep.wav".

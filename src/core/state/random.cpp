@@ -13,7 +13,9 @@ double RandomSource::next() {
     return static_cast<double>(engine_() >> 11) * 0x1.0p-53;  // 53 bits, never 1.0
 }
 
-int RandomSource::die(int sides) { return static_cast<int>(std::floor(next() * sides)) + 1; }
+int RandomSource::die(int sides) {
+    return static_cast<int>(std::floor(next() * sides)) + 1;
+}
 
 void RandomSource::force(double value) {
     if (!(value >= 0.0)) value = 0.0;  // also catches NaN

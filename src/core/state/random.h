@@ -9,7 +9,7 @@
 namespace vaskorr {
 
 class RandomSource {
-public:
+  public:
     explicit RandomSource(std::uint64_t seed = 1) : engine_(seed) {}
 
     void seed(std::uint64_t seed) { engine_.seed(seed); }
@@ -29,7 +29,7 @@ public:
     std::size_t queued() const { return forced_.size(); }
     void clearQueue() { forced_.clear(); }
 
-private:
+  private:
     std::mt19937_64 engine_;
     std::deque<double> forced_;
 };

@@ -8,17 +8,22 @@ namespace vaskorr {
 
 using i16 = std::int16_t;
 
-// Wraps a wider result into the game's 16-bit arithmetic (two's complement, as the old machine did).
-constexpr i16 wrap16(long v) { return static_cast<i16>(static_cast<std::uint16_t>(v & 0xFFFF)); }
+// Wraps a wider result into the game's 16-bit arithmetic (two's complement, as the old machine
+// did).
+constexpr i16 wrap16(long v) {
+    return static_cast<i16>(static_cast<std::uint16_t>(v & 0xFFFF));
+}
 
 // --- Board geometry -----------------------------------------------------------------------------
-inline constexpr int kGridSize = 51;    // columns and rows 0..50
-inline constexpr int kGridMax = 50;     // highest column or row
-inline constexpr int kLayerCount = 11;  // layers 0..10
+inline constexpr int kGridSize = 51;                           // columns and rows 0..50
+inline constexpr int kGridMax = 50;                            // highest column or row
+inline constexpr int kLayerCount = 11;                         // layers 0..10
 inline constexpr int kLayerCells = kGridSize * kGridSize;      // 2601 cells a layer
 inline constexpr int kGridValues = kLayerCells * kLayerCount;  // 28 611 values
 
-constexpr bool onGrid(int x, int y) { return x >= 0 && y >= 0 && x <= kGridMax && y <= kGridMax; }
+constexpr bool onGrid(int x, int y) {
+    return x >= 0 && y >= 0 && x <= kGridMax && y <= kGridMax;
+}
 
 // Layers of a cell.
 enum Layer : int {
@@ -35,13 +40,24 @@ enum Layer : int {
     kLayerSpare10 = 10,
 };
 
-// --- Facings: 0 north (y - 1), 1 east (x + 1), 2 south (y + 1), 3 west (x - 1) --------------------
+// --- Facings: 0 north (y - 1), 1 east (x + 1), 2 south (y + 1), 3 west (x - 1)
+// --------------------
 enum Facing : i16 { kNorth = 0, kEast = 1, kSouth = 2, kWest = 3, kFacingDead = 9 };
-constexpr int facingDx(int f) { return f == kEast ? 1 : f == kWest ? -1 : 0; }
-constexpr int facingDy(int f) { return f == kSouth ? 1 : f == kNorth ? -1 : 0; }
-constexpr i16 turnRight(int f) { return static_cast<i16>((f + 1) % 4); }
-constexpr i16 turnLeft(int f) { return static_cast<i16>((f + 3) % 4); }
-constexpr i16 aboutFace(int f) { return static_cast<i16>((f + 2) % 4); }
+constexpr int facingDx(int f) {
+    return f == kEast ? 1 : f == kWest ? -1 : 0;
+}
+constexpr int facingDy(int f) {
+    return f == kSouth ? 1 : f == kNorth ? -1 : 0;
+}
+constexpr i16 turnRight(int f) {
+    return static_cast<i16>((f + 1) % 4);
+}
+constexpr i16 turnLeft(int f) {
+    return static_cast<i16>((f + 3) % 4);
+}
+constexpr i16 aboutFace(int f) {
+    return static_cast<i16>((f + 2) % 4);
+}
 
 // --- Occupant layer ------------------------------------------------------------------------------
 enum OccupantKind : i16 {
@@ -51,8 +67,8 @@ enum OccupantKind : i16 {
     kOccupantBlip = 3,
     kOccupantComputer1 = 4,  // the three parts of a control computer: 4, 5, 6
     kOccupantComputer3 = 6,
-    kOccupantRemains = 9,    // remains of a killed unit, cleared after the shot
-    kOccupantPump1 = 10,     // the four parts of an air pump: 10 NW, 11 NE, 12 SW, 13 SE
+    kOccupantRemains = 9,  // remains of a killed unit, cleared after the shot
+    kOccupantPump1 = 10,   // the four parts of an air pump: 10 NW, 11 NE, 12 SW, 13 SE
     kOccupantPump4 = 13,
 };
 
@@ -78,7 +94,7 @@ enum DoorState : i16 {
 // --- Special-marker layer ------------------------------------------------------------------------
 enum MarkerCode : i16 {
     kMarkerNone = 0,
-    kMarkerEntry = 1,        // 2..4 also count as entries for blip arrival
+    kMarkerEntry = 1,  // 2..4 also count as entries for blip arrival
     kMarkerEntryLast = 4,
     kMarkerStartSquad1 = 10,
     kMarkerStartSquad2 = 11,
@@ -88,13 +104,13 @@ enum MarkerCode : i16 {
 // --- Object layer: walls and mission objects -----------------------------------------------------
 inline constexpr i16 kStyleCount = 26;  // floor and wall styles 1..26
 enum ObjectCode : i16 {
-    kObjectFirst = 27,       // codes below are wall styles
-    kObjectDataUnit = 27,    // the MOK data unit lying on the floor
-    kObjectDamping = 28,     // damping controls
+    kObjectFirst = 27,     // codes below are wall styles
+    kObjectDataUnit = 27,  // the MOK data unit lying on the floor
+    kObjectDamping = 28,   // damping controls
     kObjectArchive = 34,
     kObjectToxins = 35,
-    kObjectConsole = 36,     // computer console
-    kObjectPodNW = 78,       // cryogenic pod quarters (hit counters podHits 0, 1, 3, 2)
+    kObjectConsole = 36,  // computer console
+    kObjectPodNW = 78,    // cryogenic pod quarters (hit counters podHits 0, 1, 3, 2)
     kObjectPodNE = 79,
     kObjectPodSE = 80,
     kObjectPodSW = 81,
@@ -106,7 +122,7 @@ enum ObjectCode : i16 {
 inline constexpr int kMarineCount = 11;  // records 0..10; squads in 0..4 and 5..9
 inline constexpr int kSquadSize = 5;
 inline constexpr int kDeployableMarines = 10;  // record 10 is never deployed
-inline constexpr i16 kMarineAP = 4;           // action points at deployment and each new turn
+inline constexpr i16 kMarineAP = 4;            // action points at deployment and each new turn
 
 // Ranged-weapon flags (bits of the marine's weapons field).
 enum WeaponFlag : i16 { kWeaponKinter = 1, kWeaponFlamer = 2, kWeaponCannon = 4 };
