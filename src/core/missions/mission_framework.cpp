@@ -1,11 +1,119 @@
 #include "missions/mission_framework.h"
 
-namespace vaskorr {
+#include <array>
+#include <string>
 
-// Filled in with the mission framework.
-void PlaceMarines(Game&) {}
-void Set_Marine_Weapons(Game&, int) {}
-void FlashInfo(Game&) {}
-void MissStatbtn_Click(Game&) {}
+#include "marine/control_panel.h"
+#include "missions/mission_table.h"
+#include "state/messages.h"
+
+namespace vaskorr {
+namespace {
+
+// One line of an objective: fixed text, optionally followed by a counter of the game.
+struct ObjectiveLine {
+    const char* text = nullptr;
+    i16 GameState::*counter = nullptr;
+};
+
+using Objective = std::array<ObjectiveLine, 3>;
+
+// The objective lines of the eighteen missions, in campaign and mission order.
+constexpr std::array<Objective, kCampaignCount* kMissionsPerCampaign> kObjectives = {{
+    {{{"FLAME SOUTH ROOM"}}},
+    {{{"KILL 30 SKARRIDS"}, {"Killed: ", &GameState::KillCount}}},
+    {{{"ESCAPE WITH M.O.K."}}},
+    {{{"FLAME WESTERN ROOMS"}}},
+    {{{"5 MARINES MUST ESCAPE..."}, {"Escaped so far: ", &GameState::WinCount}}},
+    {{{"DEFEND TOXINS FOR 16 TURNS"}}},
+    {{{"ACTIVATE COMPUTER CONSOLE"}}},
+    {{{"KILL 25 AND 4 ESCAPE"},
+      {"Killed: ", &GameState::KillCount},
+      {"Escaped: ", &GameState::WinCount}}},
+    {{{"3 MARINES MUST ESCAPE"}, {"Escaped so far: ", &GameState::WinCount}}},
+    {{{"ESCAPE WITH ARCHIVE"}}},
+    {{{"DESTROY DAMPING CONTROLS"}, {"Entry points may be sealed"}}},
+    {{{"2 MUST ESCAPE IN 12 TURNS"}, {"Escaped so far: ", &GameState::WinCount}}},
+    {{{"SEAL ALL ENTRY POINTS"}}},
+    {{{"CLEAR SECTION OF SKARRIDS"}}},
+    {{{"DOWNLOAD FROM COMPUTER CONSOLE"}}},
+    {{{"SHUT DOWN CONTROL COMPUTER"}}},
+    {{{"DESTROY CRYOGENIC PODS"}}},
+    {{{"ATTACH TOXINS TO AIR PUMPS"}}},
+}};
+
+const Objective* objectiveOf(const GameState& s) {
+    int k = missionIndex(s.Campaign, s.Mission);
+    return k < 0 ? nullptr : &kObjectives[static_cast<std::size_t>(k)];
+}
+
+// The whole board view, which also brings the control panel up to date.
+void drawBoard(Game& g) {
+    g.platform.redrawBoard();
+    SetButtons(g);
+}
+
+}  // namespace
+
+void PlaceMarines(Game& g) {
+    g.s.PlacingMarines = true;
+    drawBoard(g);
+    g.s.mIdx = 0;
+    showMessage(g, kPlacingMarinesText);
+    g.panel[Button::Nextmarine].enabled = false;
+    g.panel[Button::TurnButton].caption = kBeginMissionCaption;
+    g.panel[Button::TurnButton].enabled = true;
+}
+
+void issueKit(MarineRecord& m, Kit kit, i16 flamerReloads) {
+    switch (kit) {
+        case Kit::Sergeant:
+            m.weapons = kWeaponKinter;
+            m.closeCombat = kPowerSword;
+            break;
+        case Kit::Trooper:
+            m.weapons = kWeaponKinter;
+            break;
+        case Kit::Flamer:
+            m.weapons = kWeaponFlamer;
+            m.ammo = kFlamerAmmo;
+            m.reloads = flamerReloads;
+            break;
+    }
+}
+
+void Set_Marine_Weapons(Game& g, int slot) {
+    if (slot < 0 || slot >= kMarineCount) return;
+    GameState& s = g.s;
+    MarineRecord& m = s.marines[static_cast<std::size_t>(slot)];
+    if (slot == 0 || slot == 5) {
+        issueKit(m, Kit::Sergeant);
+    } else if (slot == 3 || slot == 8) {
+        // The last stand of the toxins is fought without spare fuel.
+        bool noReloads = s.Campaign == 1 && s.Mission == 6;
+        issueKit(m, Kit::Flamer, noReloads ? i16{0} : i16{1});
+        if (s.TargetFlamer > 0) m.target = 1;
+    } else {
+        issueKit(m, Kit::Trooper);
+    }
+}
+
+void FlashInfo(Game& g) {
+    clearMessages(g);
+    if (const Objective* objective = objectiveOf(g.s)) {
+        for (const ObjectiveLine& line : *objective) {
+            if (!line.text) break;
+            std::string text = line.text;
+            if (line.counter) text += std::to_string(g.s.*line.counter);
+            showMessage(g, text);
+        }
+    }
+    showMessage(g, "  Turn " + std::to_string(g.s.TurnCount + 1));
+}
+
+void MissStatbtn_Click(Game& g) {
+    g.platform.playSound(kClickCue, SoundMode::Async);
+    FlashInfo(g);
+}
 
 }  // namespace vaskorr

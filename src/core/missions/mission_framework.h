@@ -5,10 +5,20 @@
 
 namespace vaskorr {
 
+inline constexpr const char* kClickCue = "\\sound\\click.wav";
+inline constexpr const char* kPlacingMarinesText = "PLACING MARINES";
+inline constexpr const char* kBeginMissionCaption = "Begin Mission";
+
 // Enters the placement stage at the end of a setup that deploys marines.
 void PlaceMarines(Game& g);
 
-// Gives the marine in `slot` the standard weapons of that slot.
+// The weapons a marine can be issued: a sergeant's storm kinter and power sword, a trooper's
+// storm kinter, or a heavy flamer with a full tank.
+enum class Kit { Sergeant, Trooper, Flamer };
+void issueKit(MarineRecord& m, Kit kit, i16 flamerReloads = 1);
+
+// Gives the marine in `slot` the standard weapons of that slot: sergeants in slots 0 and 5,
+// flamers in slots 3 and 8 (marked as Skarrid targets when the mission says so), troopers else.
 void Set_Marine_Weapons(Game& g, int slot);
 
 // Writes the mission objective and the turn number to the message panel.

@@ -2,34 +2,80 @@
 
 #include <array>
 
+#include "missions/mission_setups.h"
+
 namespace vaskorr {
 namespace {
 
-// Setups and checks are filled in mission by mission.
-constexpr std::array<MissionEntry, kCampaignCount * kMissionsPerCampaign> kMissions = {{
-    {"KESH 1", nullptr, nullptr, nullptr},    {"KESH 2", nullptr, nullptr, nullptr},
-    {"KESH 3", nullptr, nullptr, nullptr},    {"KESH 4", nullptr, nullptr, nullptr},
-    {"KESH 5", nullptr, nullptr, nullptr},    {"KESH 6", nullptr, nullptr, nullptr},
-    {"TORVAK 1", nullptr, nullptr, nullptr},  {"TORVAK 2", nullptr, nullptr, nullptr},
-    {"TORVAK 3", nullptr, nullptr, nullptr},  {"TORVAK 4", nullptr, nullptr, nullptr},
-    {"TORVAK 5", nullptr, nullptr, nullptr},  {"TORVAK 6", nullptr, nullptr, nullptr},
-    {"VALDREN 1", nullptr, nullptr, nullptr}, {"VALDREN 2", nullptr, nullptr, nullptr},
-    {"VALDREN 3", nullptr, nullptr, nullptr}, {"VALDREN 4", nullptr, nullptr, nullptr},
-    {"VALDREN 5", nullptr, nullptr, nullptr}, {"VALDREN 6", nullptr, nullptr, nullptr},
+// Checks are filled in mission by mission; the flag says whether the loss of the last marine
+// still runs the end-of-marine-phase check (every mission that has one, except VALDREN 6).
+constexpr std::array<MissionEntry, kMissionCount> kMissions = {{
+    {"KESH 1", "KESH_1_Setup", KESH_1_Setup, nullptr, nullptr, true},
+    {"KESH 2", "KESH_2_Setup", KESH_2_Setup, nullptr, nullptr, true},
+    {"KESH 3", "KESH_3_Setup", KESH_3_Setup, nullptr, nullptr, true},
+    {"KESH 4", "KESH_4_Setup", KESH_4_Setup, nullptr, nullptr, true},
+    {"KESH 5", "KESH_5_Setup", KESH_5_Setup, nullptr, nullptr, true},
+    {"KESH 6", "KESH_6_Setup", KESH_6_Setup, nullptr, nullptr, true},
+    {"TORVAK 1", "TORVAK_1_Setup", TORVAK_1_Setup, nullptr, nullptr, true},
+    {"TORVAK 2", "TORVAK_2_Setup", TORVAK_2_Setup, nullptr, nullptr, true},
+    {"TORVAK 3", "TORVAK_3_Setup", TORVAK_3_Setup, nullptr, nullptr, true},
+    {"TORVAK 4", "TORVAK_4_Setup", TORVAK_4_Setup, nullptr, nullptr, true},
+    {"TORVAK 5", "TORVAK_5_Setup", TORVAK_5_Setup, nullptr, nullptr, true},
+    {"TORVAK 6", "TORVAK_6_Setup", TORVAK_6_Setup, nullptr, nullptr, true},
+    {"VALDREN 1", "VALDREN_1_Setup", VALDREN_1_Setup, nullptr, nullptr, true},
+    {"VALDREN 2", "VALDREN_2_Setup", VALDREN_2_Setup, nullptr, nullptr, true},
+    {"VALDREN 3", "VALDREN_3_SETUP", VALDREN_3_SETUP, nullptr, nullptr, true},
+    {"VALDREN 4", "VALDREN_4_Setup", VALDREN_4_Setup, nullptr, nullptr, true},
+    {"VALDREN 5", "VALDREN_5_Setup", VALDREN_5_Setup, nullptr, nullptr, true},
+    {"VALDREN 6", "VALDREN_6_Setup", VALDREN_6_Setup, nullptr, nullptr, false},
 }};
+
+const MissionEntry* loadedMission(const Game& g) {
+    return findMission(g.s.Campaign, g.s.Mission);
+}
 
 }  // namespace
 
-const MissionEntry* findMission(int campaign, int mission) {
+int missionIndex(int campaign, int mission) {
     if (campaign < 1 || campaign > kCampaignCount || mission < 1 || mission > kMissionsPerCampaign)
-        return nullptr;
-    return &kMissions[static_cast<std::size_t>((campaign - 1) * kMissionsPerCampaign + mission - 1)];
+        return -1;
+    return (campaign - 1) * kMissionsPerCampaign + mission - 1;
+}
+
+const MissionEntry* findMission(int campaign, int mission) {
+    int k = missionIndex(campaign, mission);
+    return k < 0 ? nullptr : &kMissions[static_cast<std::size_t>(k)];
+}
+
+std::span<const MissionEntry> allMissions() {
+    return kMissions;
+}
+
+std::string procedurePrefix(const MissionEntry& entry) {
+    std::string prefix = entry.name;
+    for (char& c : prefix)
+        if (c == ' ') c = '_';
+    return prefix;
 }
 
 void runMissionSetup(Game& g) {
-    const MissionEntry* entry = findMission(g.s.Campaign, g.s.Mission);
-    if (!entry || !entry->setup) return;
-    entry->setup(g);
+    const MissionEntry* entry = loadedMission(g);
+    if (entry && entry->setup) entry->setup(g);
+}
+
+void runEndOfMarinePhaseCheck(Game& g) {
+    const MissionEntry* entry = loadedMission(g);
+    if (entry && entry->endOfMarinePhase) entry->endOfMarinePhase(g);
+}
+
+void runEndOfSkarridPhaseCheck(Game& g) {
+    const MissionEntry* entry = loadedMission(g);
+    if (entry && entry->endOfSkarridPhase) entry->endOfSkarridPhase(g);
+}
+
+void runLastMarineCheck(Game& g) {
+    const MissionEntry* entry = loadedMission(g);
+    if (entry && entry->checkWhenAllDead && entry->endOfMarinePhase) entry->endOfMarinePhase(g);
 }
 
 }  // namespace vaskorr

@@ -1,14 +1,29 @@
 // Statistics of a mission and the after-action report that ends it.
 #pragma once
 
+#include <string>
+
 #include "state/game.h"
 
 namespace vaskorr {
 
+inline constexpr const char* kTitleCompleted = "Mission Completed";
+inline constexpr const char* kTitleDraw = "Result is a Draw";
+inline constexpr const char* kTitleFailed = "Mission Failed";
+inline constexpr const char* kTitleUnknownResult =
+    "After Action Report";  // the window's own caption
+
 // Zeroes shots, hits, losses, kills, turns and the objective counter when the mission begins.
 void InitStats(GameState& s);
 
-// Shows the report for `result` (MissionResult) and ends the program.
+// `part` of `whole` as a percentage with two decimals and a "%": "66.67%". A whole of 0 reads
+// "0.00%".
+std::string percentText(int part, int whole);
+
+// Every text of the report for `result` (MissionResult) on the current state.
+ReportText composeReport(const GameState& s, int result);
+
+// Shows the report for `result` once, through the platform, and ends the program.
 [[noreturn]] void ShowReport(Game& g, int result);
 
 }  // namespace vaskorr

@@ -1,0 +1,109 @@
+#include "missions/setup_template.h"
+
+#include "missions/mission_framework.h"
+#include "missions/mission_texts.h"
+#include "turn/selection.h"
+
+namespace vaskorr {
+namespace {
+
+// Deploys one squad on its markers, slot after slot, until the markers or the slots run out.
+// The markers stay in the layer: during placement they mark where the squad may stand.
+void deploySquad(Game& g, const SetupPlan& plan, const SquadPlan& squad) {
+    GameState& s = g.s;
+    s.mIdx = static_cast<i16>(squad.firstSlot);
+    for (auto [x, y] : markerCells(s, squad.marker, squad.order)) {
+        if (s.mIdx > squad.lastSlot) break;
+        deployMarine(s, s.mIdx, x, y, squad.facingOf(s.mIdx));
+        plan.arm(g, s.mIdx);
+        ++s.mIdx;
+    }
+}
+
+}  // namespace
+
+std::vector<std::pair<int, int>> markerCells(const GameState& s, i16 marker, ScanOrder order) {
+    std::vector<std::pair<int, int>> cells;
+    const int maxX = s.maxXused;
+    const int maxY = s.maxYused;
+    auto visit = [&](int x, int y) {
+        if (s.map.at(x, y, kLayerMarker) == marker) cells.emplace_back(x, y);
+    };
+    switch (order) {
+        case ScanOrder::RowsDownColumnsRight:
+            for (int y = 0; y <= maxY; ++y)
+                for (int x = 0; x <= maxX; ++x) visit(x, y);
+            break;
+        case ScanOrder::RowsDownColumnsLeft:
+            for (int y = 0; y <= maxY; ++y)
+                for (int x = maxX; x >= 0; --x) visit(x, y);
+            break;
+        case ScanOrder::RowsUpColumnsRight:
+            for (int y = maxY; y >= 0; --y)
+                for (int x = 0; x <= maxX; ++x) visit(x, y);
+            break;
+        case ScanOrder::ColumnsLeftRowsDown:
+            for (int x = maxX; x >= 0; --x)
+                for (int y = 0; y <= maxY; ++y) visit(x, y);
+            break;
+    }
+    return cells;
+}
+
+void assignMissionVariables(GameState& s, const MissionVariables& vars) {
+    s.TargetFlamer = vars.targetFlamer;
+    s.TargetObject = vars.targetObject;
+    s.BlipsPerTurn = vars.blipsPerTurn;
+    s.BlipsPerTurn2 = vars.blipsPerTurn2;
+    s.ChangeBlipsTurn = vars.changeBlipsTurn;
+    if (vars.stopBlipsTurn) s.StopBlipsTurn = *vars.stopBlipsTurn;
+    s.OverFear = vars.overFear;
+    s.OneBlipPerEntry = vars.oneBlipPerEntry;
+}
+
+void deployMarine(GameState& s, int slot, int x, int y, i16 facing) {
+    s.map.set(x, y, kLayerOccupant, kOccupantMarine);
+    s.map.set(x, y, kLayerIndex, slot);
+    MarineRecord& m = s.marines[static_cast<std::size_t>(slot)];
+    m.onBoard = 1;
+    m.AP = kMarineAP;
+    m.x = static_cast<i16>(x);
+    m.y = static_cast<i16>(y);
+    m.facing = facing;
+    m.kills = 0;
+    m.target = 0;
+}
+
+void storeMarineNames(GameState& s) {
+    const auto names = marineNames(s.Campaign, s.Mission);
+    for (std::size_t slot = 0; slot < names.size() && slot < s.marines.size(); ++slot)
+        s.marines[slot].name = names[slot];
+}
+
+void runCommonSetup(Game& g, const SetupPlan& plan) {
+    GameState& s = g.s;
+    // 1. Mission variables.
+    assignMissionVariables(s, plan.vars);
+    if (plan.ownVariables) plan.ownVariables(g);
+    s.mIdx = 0;
+    // 2-3. The squads, each from its own marker.
+    for (int k = 0; k < plan.squadCount; ++k) deploySquad(g, plan, plan.squads[k]);
+    if (plan.afterDeployment) plan.afterDeployment(g);
+    // 4-5. Names, and the roster the losses are counted against.
+    storeMarineNames(s);
+    s.stats_MarineCount = static_cast<i16>(plan.roster);
+    // 6. The first command points.
+    s.marCP = static_cast<i16>(g.rng.die(6));
+    // 7. Marine 0 selected and in view.
+    s.mIdx = 0;
+    if (plan.recentreByVisibility) {
+        MakeMarineVisible(g, 0);
+    } else {
+        s.CenterX = s.marines[0].x;
+        s.CenterY = s.marines[0].y;
+    }
+    // 8. The player places the squads.
+    PlaceMarines(g);
+}
+
+}  // namespace vaskorr
