@@ -1,6 +1,4 @@
 // Campaign 1, KESH: the setups of its six missions.
-#include <array>
-
 #include "missions/mission_framework.h"
 #include "missions/mission_setups.h"
 #include "missions/setup_template.h"
@@ -20,21 +18,14 @@ constexpr SetupPlan kKesh1 = {
     .arm = Set_Marine_Weapons,
 };
 
-// --- KESH 3: the data unit leaves with the squads
-// -------------------------------------------------
+// --- KESH 3: the data unit leaves with the squads ---------------------------------------------
 
 // The standard kits, and the data unit in the hands of slot 4, who becomes the Skarrid's quarry.
 void armKesh3(Game& g, int slot) {
     MarineRecord& m = g.s.marines[static_cast<std::size_t>(slot)];
     m.target = 0;
     m.cargo = 0;
-    if (slot == 0 || slot == 5) {
-        issueKit(m, Kit::Sergeant);
-    } else if (slot == 3 || slot == 8) {
-        issueKit(m, Kit::Flamer);
-    } else {
-        issueKit(m, Kit::Trooper);
-    }
+    issueKit(m, standardKit(slot));
     if (slot == 4) {
         m.cargo = kObjectDataUnit;
         m.target = 1;
@@ -61,8 +52,7 @@ constexpr SetupPlan kKesh3 = {
     .afterDeployment = markKesh3Targets,
 };
 
-// --- KESH 4, 5, 6
-// ---------------------------------------------------------------------------------
+// --- KESH 4, 5, 6 -----------------------------------------------------------------------------
 
 void clearRoomCounts(Game& g) {
     g.s.mw1 = 0;
@@ -99,8 +89,7 @@ constexpr SetupPlan kKesh6 = {
     .arm = Set_Marine_Weapons,
 };
 
-// --- KESH 2: a squad scattered by the drop
-// --------------------------------------------------------
+// --- KESH 2: a squad scattered by the drop -----------------------------------------------------
 
 constexpr MissionVariables kKesh2Variables = {.blipsPerTurn = 2, .overFear = 2};
 

@@ -82,20 +82,21 @@ void issueKit(MarineRecord& m, Kit kit, i16 flamerReloads) {
     }
 }
 
+Kit standardKit(int slot) {
+    if (slot == 0 || slot == 5) return Kit::Sergeant;
+    if (slot == 3 || slot == 8) return Kit::Flamer;
+    return Kit::Trooper;
+}
+
 void Set_Marine_Weapons(Game& g, int slot) {
     if (slot < 0 || slot >= kMarineCount) return;
     GameState& s = g.s;
     MarineRecord& m = s.marines[static_cast<std::size_t>(slot)];
-    if (slot == 0 || slot == 5) {
-        issueKit(m, Kit::Sergeant);
-    } else if (slot == 3 || slot == 8) {
-        // The last stand of the toxins is fought without spare fuel.
-        bool noReloads = s.Campaign == 1 && s.Mission == 6;
-        issueKit(m, Kit::Flamer, noReloads ? i16{0} : i16{1});
-        if (s.TargetFlamer > 0) m.target = 1;
-    } else {
-        issueKit(m, Kit::Trooper);
-    }
+    Kit kit = standardKit(slot);
+    // The last stand of the toxins is fought without spare fuel.
+    bool noReloads = s.Campaign == 1 && s.Mission == 6;
+    issueKit(m, kit, noReloads ? i16{0} : i16{1});
+    if (kit == Kit::Flamer && s.TargetFlamer > 0) m.target = 1;
 }
 
 void FlashInfo(Game& g) {

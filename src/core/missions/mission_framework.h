@@ -17,8 +17,11 @@ void PlaceMarines(Game& g);
 enum class Kit { Sergeant, Trooper, Flamer };
 void issueKit(MarineRecord& m, Kit kit, i16 flamerReloads = 1);
 
-// Gives the marine in `slot` the standard weapons of that slot: sergeants in slots 0 and 5,
-// flamers in slots 3 and 8 (marked as Skarrid targets when the mission says so), troopers else.
+// The kit of a slot in the standard squads: sergeants in slots 0 and 5, flamers in 3 and 8.
+Kit standardKit(int slot);
+
+// Gives the marine in `slot` the standard kit of that slot; flamers are marked as Skarrid
+// targets when the mission says so.
 void Set_Marine_Weapons(Game& g, int slot);
 
 // Writes the mission objective and the turn number to the message panel.
