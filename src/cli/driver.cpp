@@ -14,10 +14,6 @@
 namespace vaskorr::cli {
 namespace {
 
-struct Malformed : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
 std::string trim(const std::string& s) {
     auto b = s.find_first_not_of(" \t\r\n");
     if (b == std::string::npos) return "";
@@ -160,6 +156,7 @@ bool Driver::runLine(const std::string& line) {
 Driver::Action Driver::parse(const std::string& command, const Words& args,
                              const std::string& line) {
     if (command == "load") return parseLoad(restAfterWords(line, 1));
+    if (Action input = parseInput(command, args)) return input;
     if (command == "rand") {
         if (args.empty()) throw Malformed("usage: rand V1 V2 ...");
         std::vector<double> values;

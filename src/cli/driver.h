@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,11 @@ namespace vaskorr::cli {
 
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitMalformed = 2;
+
+// A line the driver cannot perform: unknown command or name, wrong number or kind of arguments.
+struct Malformed : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 class Driver {
   public:
@@ -42,6 +48,8 @@ class Driver {
     Action parse(const std::string& command, const Words& args, const std::string& line);
     Action parseSet(const Words& args, const std::string& line);
     Action parseLoad(const std::string& path);
+    // The player's input: click, arrow, key, keydown, menu. An empty action for other commands.
+    Action parseInput(const std::string& command, const Words& args);
     void print(const std::string& json);
     void note(const std::string& text);
     bool pumpOneLine();

@@ -2,7 +2,12 @@
 
 namespace vaskorr {
 
-// Blips placed in a map come to life with the Skarrid rules; until then a map's blips stay inert.
+// The blip rules arrive with the Skarrid side. Until then a map's blips stay inert: none are
+// registered, none arrive, none are revealed and none move.
 void CheckMapForBlips(Game&) {}
+void NewBlips(Game&, int) {}
+void FlipBlip(Game&, int) {}
+void BlipPathLOS(Game&, int) {}
+void MoveBlip(Game&, int) {}
 
 }  // namespace vaskorr

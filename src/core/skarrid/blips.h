@@ -8,4 +8,16 @@ namespace vaskorr {
 // Registers the blips and entry points that a freshly opened map holds.
 void CheckMapForBlips(Game& g);
 
+// Brings `count` blips in at the entry points; below 1, the reinforcements of this turn.
+void NewBlips(Game& g, int count);
+
+// Reveals blip `index`: it becomes its Skarrid, or vanishes when it was a false contact.
+void FlipBlip(Game& g, int index);
+
+// Reveals blip `index` now when its coming moves would bring it into a marine's sight.
+void BlipPathLOS(Game& g, int index);
+
+// The move of blip `index` in the Skarrid phase.
+void MoveBlip(Game& g, int index);
+
 }  // namespace vaskorr

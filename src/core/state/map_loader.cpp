@@ -39,7 +39,6 @@ void resetToEmptyGame(GameState& s) {
 void installMap(GameState& s, const MapImage& map, const std::string& path) {
     GameState fresh;
     fresh.BlipsPerTurnModifier = s.BlipsPerTurnModifier;
-    fresh.TurnCount = s.TurnCount;
     fresh.mapname = path;
     fresh.Campaign = map.campaign;
     fresh.Mission = map.mission;

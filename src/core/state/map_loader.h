@@ -13,7 +13,7 @@ namespace vaskorr {
 void resetToEmptyGame(GameState& s);
 
 // Replaces the game with the map just read from `path`. Only the player's reinforcement option
-// and the turn counter survive; every record, counter, pending target and undo starts fresh.
+// survives; every record, counter (the turn counter too), pending target and undo starts fresh.
 void installMap(GameState& s, const MapImage& map, const std::string& path);
 
 // The empty undo record: nothing to take back.

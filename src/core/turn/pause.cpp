@@ -4,8 +4,9 @@
 
 namespace vaskorr {
 
+// Rounded to the nearest millisecond, halves to the even one (the current rounding mode).
 void SHSleep(Game& g, double seconds) {
-    g.platform.sleepMs(static_cast<int>(std::lround(seconds * 1000.0)));
+    g.platform.sleepMs(static_cast<int>(std::nearbyint(seconds * 1000.0)));
 }
 
 }  // namespace vaskorr

@@ -5,7 +5,7 @@
 
 namespace vaskorr {
 
-// Pauses for `seconds`, rounded to whole milliseconds.
+// Pauses for `seconds`, rounded to whole milliseconds (halves to even).
 void SHSleep(Game& g, double seconds);
 
 }  // namespace vaskorr

@@ -1,6 +1,8 @@
 // Action points and command points.
 #pragma once
 
+#include <string>
+
 #include "state/game.h"
 
 namespace vaskorr {
@@ -14,5 +16,9 @@ void ChangeCP(Game& g, int cost);
 
 // True when the selected marine's AP and the command points together cover `cost`.
 bool canAfford(const GameState& s, int cost);
+
+// The one character a point label shows for `points`: the character whose code is 48 + points,
+// so the digit for 0..9.
+std::string pointCharacter(int points);
 
 }  // namespace vaskorr

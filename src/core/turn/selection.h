@@ -5,7 +5,20 @@
 
 namespace vaskorr {
 
-// Selects the next marine on the board.
+inline constexpr const char* kNextMarineCaption = "Next Marine";
+inline constexpr const char* kSelectCue = "\\sound\\select.wav";
+
+// The record of the selected marine (mIdx); nullptr when mIdx names no record.
+MarineRecord* selectedMarine(GameState& s);
+const MarineRecord* selectedMarine(const GameState& s);
+
+// True when a marine of the two squads (records 0..9) is on the board.
+bool anyMarineOnBoard(const GameState& s);
+
+// The lowest record 0..9 on the board, or -1.
+int firstMarineOnBoard(const GameState& s);
+
+// Selects the next marine on the board; ends the mission when there is none.
 void GetNextMarine(Game& g);
 
 // The Next Marine button.

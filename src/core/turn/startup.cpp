@@ -1,13 +1,47 @@
 #include "turn/startup.h"
 
+#include <array>
+
 #include "marine/control_panel.h"
 #include "missions/briefing.h"
+#include "missions/mission_framework.h"
 #include "missions/mission_table.h"
+#include "missions/report.h"
 #include "skarrid/blips.h"
+#include "state/map_access.h"
 #include "state/map_file.h"
 #include "state/map_loader.h"
+#include "turn/selection.h"
+#include "turn/turn_sequence.h"
+#include "turn/undo.h"
+#include "turn/view.h"
 
 namespace vaskorr {
+namespace {
+
+// How each mission opens: with the marines' phase or with a Skarrid phase, and how many blips
+// are on their way in before the first turn.
+struct MissionOpening {
+    i16 marinePhase;
+    int blips;  // 0: none
+};
+
+constexpr std::array<std::array<MissionOpening, kMissionsPerCampaign>, kCampaignCount> kOpenings = {
+    {
+        {{{1, 2}, {1, 0}, {1, 0}, {1, 0}, {1, 3}, {1, 2}}},  // KESH
+        {{{1, 0}, {1, 0}, {1, 0}, {0, 0}, {0, 0}, {1, 0}}},  // TORVAK
+        {{{1, 0}, {1, 0}, {1, 4}, {1, 0}, {0, 0}, {1, 0}}},  // VALDREN
+    }};
+
+const MissionOpening* openingOf(const GameState& s) {
+    if (s.Campaign < 1 || s.Campaign > kCampaignCount || s.Mission < 1 ||
+        s.Mission > kMissionsPerCampaign)
+        return nullptr;
+    return &kOpenings[static_cast<std::size_t>(s.Campaign - 1)]
+                     [static_cast<std::size_t>(s.Mission - 1)];
+}
+
+}  // namespace
 
 void Loadmap(Game& g) {
     resetToEmptyGame(g.s);
@@ -24,7 +58,7 @@ void Form_Initialize(Game& g) {
 
 bool Form_Load(Game& g, const std::string& commandLine, std::string& error) {
     bool ok = commandLine.empty() || tryReadMap(g, commandLine, error);
-    g.platform.redrawBoard();
+    Drawscrn(g);
     return ok;
 }
 
@@ -39,8 +73,11 @@ bool tryReadMap(Game& g, const std::string& path, std::string& error) {
     }
     // 4. Clear the scanner.
     g.platform.redrawScanner();
-    // 5-7, 9. A fresh game on the new board.
+    // 5-7, 9. A fresh game on the new board. The panel starts as the window first showed it, so
+    // nothing of a game in progress (captions, kill count, a targeting pointer) carries over.
     installMap(g.s, *parsed.map, path);
+    g.panel = PanelState{};
+    g.platform.setCursor(CursorKind::Normal);
     // 8. The panel.
     SetButtons(g);
     // 10. Blips and entry points the map holds.
@@ -66,9 +103,46 @@ void mnuOpen_Click(Game& g) {
     if (ReadMap(g, *chosen)) g.platform.redrawBoard();
 }
 
-void mnuExit_Click(Game& g) { endProgram(g); }
+void mnuExit_Click(Game& g) {
+    endProgram(g);
+}
 
-// The mission start is built with the turn engine.
-void FinishSetup(Game&) {}
+void BeginMission(Game& g) {
+    PanelState& p = g.panel;
+    // 1.
+    g.platform.playSound(kTurnButtonCue, SoundMode::Async);
+    ClearUndo(g);
+    // 2.
+    g.s.PlacingMarines = false;
+    p[Button::TurnButton].caption = kEndTurnCaption;
+    p[Button::Nextmarine].caption = kNextMarineCaption;
+    p[Button::Nextmarine].enabled = true;
+    // 3.
+    FinishSetup(g);
+    // 4.
+    MakeMarineVisible(g, g.s.mIdx);
+    // 5.
+    FlashInfo(g);
+}
+
+void FinishSetup(Game& g) {
+    GameState& s = g.s;
+    // 1. Any other pair of campaign and mission keeps its phase and brings no blips.
+    if (const MissionOpening* opening = openingOf(s)) {
+        s.MarinePhase = opening->marinePhase;
+        if (opening->blips > 0) NewBlips(g, opening->blips);
+    }
+    // 2.
+    DrawRadar(g);
+    // 3.
+    GetObjectLocation(s);
+    // 4.
+    InitStats(s);
+    // 5.
+    Drawscrn(g);
+    DrawRadar(g);
+    // 6. These missions open with a Skarrid phase.
+    if (s.MarinePhase == 0) endTurn(g);
+}
 
 }  // namespace vaskorr

@@ -35,8 +35,12 @@ void mnuOpen_Click(Game& g);
 // The Game menu's Exit command.
 void mnuExit_Click(Game& g);
 
+// "Begin Mission": ends the placement of the squads and starts the mission.
+void BeginMission(Game& g);
+
 // Begins the mission after placement (or at once, from a setup without placement): opening phase
-// and blips, the target object's cell, fresh statistics, the first drawing.
+// and blips, the target object's cell, fresh statistics, the first drawing. A mission that opens
+// with a Skarrid phase plays it at once.
 void FinishSetup(Game& g);
 
 }  // namespace vaskorr

@@ -1,0 +1,135 @@
+// The player's input in the driver: clicks on the panel's controls, keys and menu commands, each
+// handed to the handler the window would call.
+#include <array>
+#include <string_view>
+
+#include "cli/driver.h"
+#include "missions/mission_framework.h"
+#include "turn/keyboard.h"
+#include "turn/menus.h"
+#include "turn/selection.h"
+#include "turn/startup.h"
+#include "turn/turn_sequence.h"
+#include "turn/undo.h"
+
+namespace vaskorr::cli {
+namespace {
+
+using Handler = void (*)(Game&);
+
+// What a click on each panel button runs. The buttons without a handler here belong to actions
+// that are not built yet: clicking them does nothing, with a note.
+struct ButtonHandler {
+    Button button;
+    Handler handler;
+};
+constexpr std::array<ButtonHandler, 4> kButtonHandlers = {{
+    {Button::TurnButton, TurnButton_Click},
+    {Button::Nextmarine, Nextmarine_Click},
+    {Button::MissStatbtn, MissStatbtn_Click},
+    {Button::btnUndo, btnUndo_Click},
+}};
+
+struct NamedKey {
+    std::string_view name;
+    int code;
+};
+constexpr std::array<NamedKey, 6> kKeys = {{
+    {"F1", kKeyF1},
+    {"F2", kKeyF2},
+    {"Left", kKeyLeft},
+    {"Right", kKeyRight},
+    {"Up", kKeyUp},
+    {"Down", kKeyDown},
+}};
+
+struct MenuItem {
+    std::string_view name;
+    Handler handler;
+};
+constexpr std::array<MenuItem, 5> kMenuItems = {{
+    {"mnuBPTNormal", mnuBPTNormal_Click},
+    {"mnuBPT2", mnuBPT2_Click},
+    {"mnuBPT3", mnuBPT3_Click},
+    {"mnuBPT4", mnuBPT4_Click},
+    {"mnuExit", mnuExit_Click},
+}};
+
+constexpr int kArrowCount = 8;
+
+void expectOneWord(const Driver::Words& args, const char* usage) {
+    if (args.size() != 1) throw Malformed(std::string("usage: ") + usage);
+}
+
+Button buttonNamed(const std::string& name) {
+    for (std::size_t k = 0; k < kButtonNames.size(); ++k)
+        if (name == kButtonNames[k]) return static_cast<Button>(k);
+    throw Malformed("unknown control: " + name);
+}
+
+Handler clickHandler(Button b) {
+    for (const ButtonHandler& h : kButtonHandlers)
+        if (h.button == b) return h.handler;
+    return nullptr;
+}
+
+int arrowIndex(const std::string& word) {
+    if (word.size() == 1 && word[0] >= '0' && word[0] < '0' + kArrowCount) return word[0] - '0';
+    throw Malformed("an arrow is 0..7: " + word);
+}
+
+template <typename Table>
+const typename Table::value_type& named(const Table& table, const std::string& name,
+                                        const char* what) {
+    for (const auto& entry : table)
+        if (entry.name == name) return entry;
+    throw Malformed(std::string("unknown ") + what + ": " + name);
+}
+
+}  // namespace
+
+Driver::Action Driver::parseInput(const std::string& command, const Words& args) {
+    if (command == "click") {
+        expectOneWord(args, "click NAME");
+        Button b = buttonNamed(args[0]);
+        return [this, b, name = args[0]] {
+            const ButtonState& shown = game_.panel[b];
+            if (!shown.visible || !shown.enabled) {
+                note(name + " is " + (shown.visible ? "disabled" : "hidden") + ": nothing happens");
+            } else if (Handler handler = clickHandler(b)) {
+                handler(game_);
+            } else {
+                note(name + " does nothing yet: its action is not built");
+            }
+        };
+    }
+    if (command == "arrow") {
+        expectOneWord(args, "arrow N");
+        int n = arrowIndex(args[0]);
+        return [this, n] {
+            if (!game_.panel.arrows[static_cast<std::size_t>(n)])
+                note("arrow " + std::to_string(n) + " is disabled: nothing happens");
+            else
+                note("arrow " + std::to_string(n) + " does nothing yet: movement is not built");
+        };
+    }
+    if (command == "key") {
+        expectOneWord(args, "key C");
+        if (args[0].size() != 1) throw Malformed("a key is one character: " + args[0]);
+        char c = args[0][0];
+        return [this, c] { Form_KeyPress(game_, c); };
+    }
+    if (command == "keydown") {
+        expectOneWord(args, "keydown F1|F2|Left|Right|Up|Down");
+        int code = named(kKeys, args[0], "key").code;
+        return [this, code] { Form_KeyDown(game_, code); };
+    }
+    if (command == "menu") {
+        expectOneWord(args, "menu NAME");
+        Handler handler = named(kMenuItems, args[0], "menu item").handler;
+        return [this, handler] { handler(game_); };
+    }
+    return {};
+}
+
+}  // namespace vaskorr::cli

@@ -1,0 +1,93 @@
+#include "turn/keyboard.h"
+
+#include <string_view>
+
+#include "missions/briefing.h"
+#include "turn/marine_orders.h"
+#include "turn/selection.h"
+#include "turn/turn_sequence.h"
+#include "turn/view.h"
+
+namespace vaskorr {
+namespace {
+
+// The number pad, laid out as the arrows: 8 north, 6 east, 2 south, 4 west, then 9, 3, 1, 7 for
+// the diagonals. A digit's position here is its arrow's index.
+constexpr std::string_view kArrowKeys = "86249317";
+
+bool enabled(const Game& g, Button b) {
+    return g.panel[b].enabled;
+}
+
+void centreOnSelectedMarine(Game& g) {
+    if (const MarineRecord* m = selectedMarine(g.s)) {
+        g.s.CenterX = m->x;
+        g.s.CenterY = m->y;
+    }
+    Drawscrn(g);
+}
+
+void scrollView(Game& g, int dx, int dy) {
+    g.s.CenterX = wrap16(g.s.CenterX + dx);
+    g.s.CenterY = wrap16(g.s.CenterY + dy);
+    Drawscrn(g);
+}
+
+}  // namespace
+
+void Form_KeyPress(Game& g, char key) {
+    if (auto arrow = kArrowKeys.find(key); key != '\0' && arrow != std::string_view::npos) {
+        // The arrow handler makes its own checks, whatever the buttons show.
+        Control_Click(g, static_cast<int>(arrow));
+        return;
+    }
+    switch (key) {
+        case 'b':
+            if (enabled(g, Button::kinter)) kinter_Click(g);
+            break;
+        case 'd':
+            if (enabled(g, Button::Doorbutton)) Doorbutton_Click(g);
+            break;
+        case 'n':
+            if (enabled(g, Button::Nextmarine)) Nextmarine_Click(g);
+            break;
+        case 'e':
+            if (enabled(g, Button::TurnButton)) TurnButton_Click(g);
+            break;
+        case 'o':
+            if (enabled(g, Button::btnAuxWeapon)) btnAuxWeapon_Click(g);
+            break;
+        case 'c':
+            centreOnSelectedMarine(g);
+            break;
+        default:
+            break;
+    }
+}
+
+void Form_KeyDown(Game& g, int keyCode) {
+    switch (keyCode) {
+        case kKeyF1:
+            loadHelp(g);
+            break;
+        case kKeyF2:
+            loadBriefing(g);
+            break;
+        case kKeyLeft:
+            scrollView(g, -1, 0);
+            break;
+        case kKeyRight:
+            scrollView(g, 1, 0);
+            break;
+        case kKeyUp:
+            scrollView(g, 0, -1);
+            break;
+        case kKeyDown:
+            scrollView(g, 0, 1);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace vaskorr

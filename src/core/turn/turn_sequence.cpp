@@ -1,0 +1,111 @@
+#include "turn/turn_sequence.h"
+
+#include "marine/fire.h"
+#include "missions/mission_framework.h"
+#include "missions/mission_table.h"
+#include "skarrid/blips.h"
+#include "turn/selection.h"
+#include "turn/skarrid_phase.h"
+#include "turn/startup.h"
+#include "turn/undo.h"
+#include "turn/view.h"
+
+namespace vaskorr {
+namespace {
+
+struct Cell {
+    int x, y;
+};
+
+// TORVAK 6 sends a second wave from the fourth Skarrid phase on: through two entry points of its
+// own, while the two usual ones are shut for the moment.
+constexpr Cell kSecondWaveEntries[] = {{29, 12}, {29, 18}};
+constexpr Cell kFirstWaveEntries[] = {{13, 1}, {9, 30}};
+constexpr int kSecondWaveFromTurn = 3;
+
+bool secondWaveDue(const GameState& s) {
+    return s.Campaign == 2 && s.Mission == 6 && s.TurnCount >= kSecondWaveFromTurn;
+}
+
+void setMarkers(GameState& s, const Cell (&cells)[2], i16 marker) {
+    for (const Cell& c : cells) s.map.set(c.x, c.y, kLayerMarker, marker);
+}
+
+void secondWave(Game& g) {
+    setMarkers(g.s, kSecondWaveEntries, kMarkerEntry);
+    setMarkers(g.s, kFirstWaveEntries, kMarkerNone);
+    NewBlips(g, 0);
+    setMarkers(g.s, kFirstWaveEntries, kMarkerEntry);
+}
+
+// 14-20: every marine gets its points back, the first marine on the board is selected and a new
+// command-point die is rolled.
+void startNextTurn(Game& g) {
+    GameState& s = g.s;
+    // 14.
+    for (int k = 0; k < kDeployableMarines; ++k)
+        s.marines[static_cast<std::size_t>(k)].AP = kMarineAP;
+    s.SusFireBonus = 0;
+    // 15.
+    if (int first = firstMarineOnBoard(s); first >= 0) s.mIdx = static_cast<i16>(first);
+    // 16. The scanner stays where it is in this window: nothing to put back.
+    // 17.
+    s.marCP = static_cast<i16>(g.rng.die(6));
+    // 18.
+    s.MarinePhase = 1;
+    DecayFire(g);
+    // 19. The redraw offers the turn button again.
+    if (const MarineRecord* m = selectedMarine(s)) {
+        s.CenterX = m->x;
+        s.CenterY = m->y;
+    }
+    Drawscrn(g);
+    g.platform.setCursor(CursorKind::Normal);
+    // 20.
+    FlashInfo(g);
+}
+
+}  // namespace
+
+void TurnButton_Click(Game& g) {
+    if (g.s.PlacingMarines)
+        BeginMission(g);
+    else
+        endTurn(g);
+}
+
+void endTurn(Game& g) {
+    GameState& s = g.s;
+    // 1.
+    g.platform.playSound(kTurnButtonCue, SoundMode::Async);
+    ClearUndo(g);
+    // 2.
+    g.panel[Button::TurnButton].enabled = false;
+    g.platform.setCursor(CursorKind::Busy);
+    // 3. The scanner keeps its place in this window: nothing to move.
+    // 4.
+    runEndOfMarinePhaseCheck(g);
+    // 5.
+    DecayFire(g);
+    // 6.
+    s.MarinePhase = 0;
+    Drawscrn(g);
+    // 7. This turn's reinforcements.
+    NewBlips(g, 0);
+    // 8.
+    if (secondWaveDue(s)) secondWave(g);
+    // 9.
+    countDownBlipDelays(s);
+    // 10.
+    revealAndMovePasses(g);
+    // 11.
+    moveBlipsInOrder(g);
+    // 12.
+    s.TurnCount = wrap16(s.TurnCount + 1);
+    // 13.
+    runEndOfSkarridPhaseCheck(g);
+    // 14-20.
+    startNextTurn(g);
+}
+
+}  // namespace vaskorr

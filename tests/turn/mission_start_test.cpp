@@ -1,0 +1,128 @@
+// The mission's start: "Begin Mission" after placement, FinishSetup's opening of each mission,
+// and opening a map while a mission runs.
+#include <gtest/gtest.h>
+
+#include "turn_script.h"
+
+namespace vaskorr {
+namespace {
+
+using namespace test;
+
+// The panel as PlaceMarines leaves it.
+void showPlacementPanel(Game& g) {
+    g.panel[Button::TurnButton] = {true, true, "Begin Mission"};
+    g.panel[Button::Nextmarine].enabled = false;
+}
+
+TEST(MissionStart, BeginMissionEndsPlacementAndStartsTheFirstTurn) {
+    TempDir dir;
+    Session session;
+    ASSERT_EQ(session.run(loadBoard(dir) + marine(0, 10, 10) + marine(1, 30, 30, 4) +
+                          "set Campaign 1\nset Mission 2\nset PlacingMarines true\nset mIdx 1\n"
+                          "set undoFlag true\nset undoX 3\nset stats_Shots 7\nset stats_Hits 2\n"
+                          "set stats_Losses 1\nset KillCount 5\nset TurnCount 9\nset WinCount 2\n"
+                          "set TargetObject 34\nset cell 12 4 1 34\nset cell 9 30 1 34\n"
+                          "call SetButtons\ndump\n"),
+              0);
+    showPlacementPanel(session.game());
+    ASSERT_EQ(session.run("click TurnButton\n"), 0) << session.notes();
+    Json d = session.dump();
+    const auto& v = d["vars"];
+    EXPECT_FALSE(v["PlacingMarines"]);
+    EXPECT_EQ(v["MarinePhase"], 1);
+    EXPECT_EQ(d["panel"]["TurnButton"],
+              (Json{{"enabled", true}, {"visible", true}, {"caption", "End Turn"}}));
+    EXPECT_EQ(d["panel"]["Nextmarine"],
+              (Json{{"enabled", true}, {"visible", true}, {"caption", "Next Marine"}}));
+    EXPECT_EQ(d["sounds"], Json::array({"\\sound\\click.wav"}));
+    EXPECT_FALSE(v["undoFlag"]);
+    EXPECT_EQ(v["undoX"], -1);
+    for (const char* zeroed :
+         {"stats_Shots", "stats_Hits", "stats_Losses", "KillCount", "TurnCount", "WinCount"})
+        EXPECT_EQ(v[zeroed], 0) << zeroed;
+    EXPECT_EQ(v["targetX"], 9);  // the lowest column holding the target object
+    EXPECT_EQ(v["targetY"], 30);
+    EXPECT_EQ(v["CenterX"], 30);  // the view moved to the selected marine
+    EXPECT_EQ(v["CenterY"], 30);
+    EXPECT_EQ(d["panel"]["MarineName"], "0  [Kills: 0]");
+}
+
+struct Opening {
+    int campaign, mission;
+    bool skarridPhaseFirst;
+};
+
+TEST(MissionStart, FinishSetupOpensEachMissionWithItsPhase) {
+    std::vector<Opening> openings;
+    for (int c = 1; c <= 3; ++c)
+        for (int m = 1; m <= 6; ++m)
+            openings.push_back({c, m, (c == 2 && (m == 4 || m == 5)) || (c == 3 && m == 5)});
+    TempDir dir;
+    for (const auto& o : openings) {
+        std::string mission = line("set Campaign " + std::to_string(o.campaign)) +
+                              line("set Mission " + std::to_string(o.mission));
+        auto run = runScript(loadBoard(dir) + marine(0, 20, 20, 2) + mission +
+                             "set PlacingMarines true\nset marCP 2\nrand 0.99\n"
+                             "call TurnButton_Click\ndump\n");
+        ASSERT_EQ(run.status, 0) << run.errors;
+        const auto& d = run.lastDump();
+        std::string which = std::to_string(o.campaign) + "/" + std::to_string(o.mission);
+        EXPECT_EQ(d["vars"]["MarinePhase"], 1) << which;
+        EXPECT_FALSE(d["ended"]) << which;
+        if (o.skarridPhaseFirst) {
+            // The Skarrid move before the player does: a whole turn has passed.
+            EXPECT_EQ(d["vars"]["TurnCount"], 1) << which;
+            EXPECT_EQ(d["vars"]["marCP"], 6) << which;
+            EXPECT_EQ(d["marines"][0]["AP"], 4) << which;
+            EXPECT_EQ(d["sounds"], Json::array({"\\sound\\click.wav", "\\sound\\click.wav"}))
+                << which;
+        } else {
+            EXPECT_EQ(d["vars"]["TurnCount"], 0) << which;
+            EXPECT_EQ(d["vars"]["marCP"], 2) << which;
+            EXPECT_EQ(d["marines"][0]["AP"], 2) << which;
+            EXPECT_EQ(d["sounds"], Json::array({"\\sound\\click.wav"})) << which;
+        }
+    }
+}
+
+TEST(MissionStart, AMissionOutsideTheCampaignsKeepsWhateverPhaseItHas) {
+    TempDir dir;
+    for (int phase : {0, 1}) {
+        auto run = runScript(loadBoard(dir) + line("set MarinePhase " + std::to_string(phase)) +
+                             "rand 0\ncall FinishSetup\ndump\n");
+        ASSERT_EQ(run.status, 0) << run.errors;
+        const auto& d = run.lastDump();
+        // No marine anywhere: a Skarrid phase, if one runs, finds nobody and the game goes on.
+        EXPECT_EQ(d["vars"]["TurnCount"], phase == 0 ? 1 : 0);
+        EXPECT_EQ(d["vars"]["MarinePhase"], 1);
+        EXPECT_EQ(d["vars"]["mIdx"], 0);
+        EXPECT_FALSE(d["ended"]);
+    }
+}
+
+TEST(MissionStart, OpeningAMapMidMissionStartsAsCleanlyAsAFreshProgram) {
+    TempDir dir;
+    std::string second = "load " + dir.writeMap("second.map", blankMap(0, 0, 40, 30)) + "\n";
+
+    Session played;
+    ASSERT_EQ(played.run(loadBoard(dir) + marine(0, 10, 10, 1) + marine(6, 12, 10) +
+                         alien("skarrid", 3, 20, 20) + alien("blip", 7, 30, 30) + marinePhase() +
+                         "set TurnCount 6\nset stats_Shots 3\nset KillCount 2\nset marCP 1\n"
+                         "call SaveUndo\nclick TurnButton\nclick Nextmarine\ncall SaveUndo\n"
+                         "set Targeting 1\nset TargetPicked false\ncall SetButtons\n"),
+              0)
+        << played.notes();
+    played.game().panel.KillLbl = "TOTAL KILLS: 2";
+    played.game().panel[Button::kinter].caption = "Heavy Flamer";
+    ASSERT_EQ(played.run(second), 0);
+
+    Session fresh;
+    ASSERT_EQ(fresh.run(second), 0);
+    Json a = played.dump(), b = fresh.dump();
+    for (const char* part : {"vars", "marines", "skarrids", "blips", "panel", "menu"})
+        EXPECT_EQ(a[part], b[part]) << part;
+}
+
+}  // namespace
+}  // namespace vaskorr
