@@ -2,6 +2,9 @@
 // and opening a map while a mission runs.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <initializer_list>
+
 #include "turn_script.h"
 
 namespace vaskorr {
@@ -122,6 +125,51 @@ TEST(MissionStart, OpeningAMapMidMissionStartsAsCleanlyAsAFreshProgram) {
     Json a = played.dump(), b = fresh.dump();
     for (const char* part : {"vars", "marines", "skarrids", "blips", "panel", "menu"})
         EXPECT_EQ(a[part], b[part]) << part;
+}
+
+// A TORVAK 2 board (two squads) with the given start squares.
+std::string squadBoard(const TempDir& dir, std::initializer_list<std::array<int, 3>> starts) {
+    MapImage map = blankMap(2, 2, 40, 30);
+    for (auto [x, y, marker] : starts) {
+        map.grid.set(x, y, kLayerFloor, 1);
+        map.grid.set(x, y, kLayerMarker, marker);
+    }
+    return "load " + dir.writeMap("squads.map", map) + "\n";
+}
+
+TEST(MissionStart, ASquadShortOfStartSquaresPlaysWithTheMarinesItHas) {
+    TempDir dir;
+    auto run =
+        runScript(squadBoard(dir, {{5, 5, 10}, {7, 5, 10}, {20, 9, 11}}) +
+                  "click TurnButton\nrand 0.2\nclick TurnButton\ndump\n"
+                  "click Nextmarine\ndump\nclick Nextmarine\ndump\nclick Nextmarine\ndump\n");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    auto dumps = printed(run, "vars");
+    ASSERT_EQ(dumps.size(), 4u);
+    std::vector<int> onBoard;
+    for (int k = 0; k < 11; ++k)
+        if (dumps[0]["marines"][k]["onBoard"] == 1) onBoard.push_back(k);
+    ASSERT_EQ(onBoard.size(), 3u);
+    EXPECT_EQ(dumps[0]["vars"]["TurnCount"], 1);
+    EXPECT_EQ(dumps[0]["vars"]["mIdx"], onBoard[0]);
+    // Next Marine visits each of them once and comes back to the first.
+    for (std::size_t k = 1; k < 4; ++k) EXPECT_EQ(dumps[k]["vars"]["mIdx"], onBoard[k % 3]) << k;
+    EXPECT_FALSE(dumps[3]["ended"]);
+}
+
+TEST(MissionStart, ASquadWithNoStartSquareEndsOnlyWhenAMarineIsAskedFor) {
+    TempDir dir;
+    auto run = runScript(squadBoard(dir, {}) + "dump\nclick TurnButton\nclick TurnButton\ndump\n" +
+                         "click Nextmarine\ndump\n");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    auto dumps = printed(run, "vars");
+    ASSERT_EQ(dumps.size(), 3u);
+    EXPECT_TRUE(dumps[0]["vars"]["PlacingMarines"]);
+    EXPECT_EQ(dumps[1]["vars"]["MarinePhase"], 1);
+    EXPECT_EQ(dumps[1]["vars"]["TurnCount"], 1);
+    EXPECT_FALSE(dumps[1]["ended"]);
+    EXPECT_TRUE(dumps[2]["ended"]);
+    EXPECT_EQ(dumps[2]["report"]["result"], 0);
 }
 
 }  // namespace
