@@ -14,6 +14,7 @@ using Args = std::span<const int>;
 void registerStateProcedures(ProcedureTable& t);
 void registerTurnProcedures(ProcedureTable& t);
 void registerMissionProcedures(ProcedureTable& t);
+void registerSightProcedures(ProcedureTable& t);
 
 // A procedure on the game with no arguments and no result.
 template <void (*Proc)(Game&)>

@@ -10,6 +10,7 @@ ProcedureTable buildTable() {
     registerStateProcedures(t);
     registerTurnProcedures(t);
     registerMissionProcedures(t);
+    registerSightProcedures(t);
     return t;
 }
 

@@ -1,5 +1,6 @@
 #include "cli/driver.h"
 
+#include <array>
 #include <charconv>
 #include <istream>
 #include <ostream>
@@ -9,6 +10,7 @@
 #include "cli/call_table.h"
 #include "cli/state_json.h"
 #include "cli/variables.h"
+#include "skarrid/sight.h"
 #include "turn/startup.h"
 
 namespace vaskorr::cli {
@@ -186,6 +188,20 @@ Driver::Action Driver::parse(const std::string& command, const Words& args,
         int x = static_cast<int>(parseInt(args[0], -32768, 32767, "column"));
         int y = static_cast<int>(parseInt(args[1], -32768, 32767, "row"));
         return [this, x, y] { print(cellJson(game_.s, x, y).dump()); };
+    }
+    if (command == "los") {
+        expectArgs(args, 4, "los OX OY TX TY");
+        std::array<i16, 4> c{};
+        for (std::size_t k = 0; k < c.size(); ++k)
+            c[k] = static_cast<i16>(parseInt(args[k], -32768, 32767, "coordinate"));
+        return [this, c] {
+            GameState& s = game_.s;
+            s.ox = c[0];
+            s.oy = c[1];
+            s.tx = c[2];
+            s.ty = c[3];
+            print(Json{{"grade", IsInLOS(s)}}.dump());
+        };
     }
     if (command == "layer") {
         expectArgs(args, 1, "layer L");
