@@ -1,13 +1,16 @@
 // vaskorr-mapc: compiles map sources into .map files and turns .map files back into sources.
 //   vaskorr-mapc compile IN.txt OUT.map
 //   vaskorr-mapc decompile IN.map [OUT.txt]     (the source goes to standard output without OUT)
-// Exit status: 0 done, 1 bad input (or an output that cannot be written), 2 bad usage.
+//   vaskorr-mapc --check FILE...                (sources or map files against their missions)
+// Exit status: 0 done (every map checked passes), 1 bad input, a fault found or an output that
+// cannot be written, 2 bad usage.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <optional>
 
+#include "map_check.h"
 #include "map_text.h"
 
 namespace {
@@ -20,7 +23,8 @@ constexpr int kBadUsage = 2;
 
 constexpr const char* kUsage =
     "usage: vaskorr-mapc compile IN.txt OUT.map\n"
-    "       vaskorr-mapc decompile IN.map [OUT.txt]\n";
+    "       vaskorr-mapc decompile IN.map [OUT.txt]\n"
+    "       vaskorr-mapc --check FILE...   (FILE a .txt source or a .map file)\n";
 
 int usage(const std::string& why) {
     std::cerr << "vaskorr-mapc: " << why << "\n" << kUsage;
@@ -98,6 +102,46 @@ int decompile(const std::string& in, const std::string* out) {
     return kOk;
 }
 
+// A source compiled in memory, or a map file read; nullopt (with the messages shown) when neither.
+std::optional<MapImage> mapToCheck(const std::string& path) {
+    if (std::filesystem::path(path).extension() != ".txt") return readMap(path);
+    auto text = readText(path);
+    if (!text) {
+        fail("cannot read " + path);
+        return std::nullopt;
+    }
+    MapTextParse parse = compileMapText(*text);
+    for (const MapTextError& e : parse.errors)
+        std::cerr << path << ":" << (e.line > 0 ? std::to_string(e.line) + ":" : "") << " "
+                  << e.message << "\n";
+    return parse.map;
+}
+
+// Checks each file in turn, every fault on its own line: "FILE: (x, y) rule: message".
+int check(const std::vector<std::string>& paths) {
+    int status = kOk;
+    for (const std::string& path : paths) {
+        std::error_code ec;
+        if (std::filesystem::is_directory(path, ec)) {
+            status = fail(path + " is a folder, not a file");
+            continue;
+        }
+        auto map = mapToCheck(path);
+        if (!map) {
+            status = kBadInput;
+            continue;
+        }
+        std::vector<MapFault> faults = checkMap(*map);
+        for (const MapFault& fault : faults) std::cout << path << ": " << describe(fault) << "\n";
+        if (faults.empty())
+            std::cout << path << ": no fault\n";
+        else
+            status = kBadInput;
+    }
+    std::cout << std::flush;
+    return status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -110,6 +154,10 @@ int main(int argc, char** argv) {
     if (command == "-h" || command == "--help") {
         std::cout << kUsage;
         return kOk;
+    }
+    if (command == "--check") {
+        if (args.size() < 2) return usage("--check takes one or more files");
+        return check({args.begin() + 1, args.end()});
     }
     if (command == "compile") {
         if (args.size() != 3) return usage("compile takes IN.txt and OUT.map");
