@@ -11,9 +11,10 @@ constexpr int kMinVoidNeighbours = 3;  // room for a revealed blip's Skarrid out
 constexpr int kFixtureFreeApproach = 6;
 constexpr int kMaxPlacedBlips = 27;
 
-int floorCellsIn(const Board& board, Cell centre) {
+// Floor around an entry (the entry's own cell is judged apart).
+int floorCellsAround(const Board& board, Cell centre) {
     int n = 0;
-    for (Cell c : Board::block(centre)) n += board.hasFloor(c);
+    for (Cell c : Board::block(centre)) n += !(c == centre) && board.hasFloor(c);
     return n;
 }
 
@@ -94,7 +95,7 @@ void checkArrivalCell(const CheckContext& ctx, Cell c, const std::string& what) 
         ctx.faults.add(c, "entry", what + " has no floor beside it (north, east, south or west)");
         return;
     }
-    if (int n = floorCellsIn(board, c); n != 1)
+    if (int n = floorCellsAround(board, c); n != 1)
         ctx.faults.add(c, "entry",
                        what + " has " + count(n, "floor cell") +
                            " in its 3 x 3 block; it needs exactly one, the one in "
@@ -104,9 +105,6 @@ void checkArrivalCell(const CheckContext& ctx, Cell c, const std::string& what) 
         ctx.faults.add(c, "entry",
                        what + " has " + count(n, "void neighbour") +
                            "; waiting blips need at least " + std::to_string(kMinVoidNeighbours));
-    for (Cell b : Board::block(c))
-        if (board.isExit(b))
-            ctx.faults.add(b, "exit", "exit in the 3 x 3 block of " + what + " at " + at(c));
     for (Cell f : fixturesNear(board, *front, kFixtureFreeApproach))
         ctx.faults.add(f, "fixture",
                        "control-computer or air-pump cell on the approach of " + what + " at " +
@@ -136,7 +134,10 @@ void checkExits(const CheckContext& ctx) {
         if (board.hasFloor(c)) ctx.faults.add(c, "exit", "exit has floor; exits stand off it");
         if (board.door(c) != kDoorNone)
             ctx.faults.add(c, "exit", "exit holds a door (a marked door is a bulkhead)");
-        if (!board.frontOf(c)) ctx.faults.add(c, "exit", "exit has no floor beside it");
+        if (!board.frontOf(c)) {
+            ctx.faults.add(c, "exit", "exit has no floor beside it");
+            continue;
+        }
         for (Cell e : arrivals)
             if (!(e == c) && Board::inBlock(c, e))
                 ctx.faults.add(c, "exit", "exit in the 3 x 3 block of the entry at " + at(e));
@@ -193,12 +194,14 @@ void checkStarts(const CheckContext& ctx) {
         if (board.occupant(c) != kOccupantNone)
             ctx.faults.add(c, "start", "start square holds an occupant");
     }
-    if (!starts.empty()) {
-        Reach first(board, {starts.front()});
+    auto anchor =
+        std::find_if(starts.begin(), starts.end(), [&](Cell c) { return board.isWalkable(c); });
+    if (anchor != starts.end()) {
+        Reach first(board, {*anchor});
         for (Cell c : starts)
             if (board.isWalkable(c) && !first.reached(c))
                 ctx.faults.add(c, "reach",
-                               "start square not connected to the one at " + at(starts.front()));
+                               "start square not connected to the one at " + at(*anchor));
     }
     if (!ctx.needs) return;
     const MissionNeeds& n = *ctx.needs;

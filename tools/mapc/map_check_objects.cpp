@@ -101,13 +101,15 @@ void checkToxins(const CheckContext& ctx) {
     for (Cell c : toxins) {
         if (!ctx.reach.reached(c))
             ctx.faults.add(c, "reach", "toxins cannot be reached from the start squares");
+        std::string diagonals;
         for (Cell d : {Cell{c.x - 1, c.y - 1}, Cell{c.x + 1, c.y - 1}, Cell{c.x - 1, c.y + 1},
                        Cell{c.x + 1, c.y + 1}})
-            if (ctx.board.hasFloor(d))
-                ctx.faults.add(c, "object",
-                               "toxins with floor at the diagonal " + at(d) +
-                                   "; a Skarrid standing there stalls (use an alcove or a "
-                                   "one-wide corridor)");
+            if (ctx.board.hasFloor(d)) diagonals += (diagonals.empty() ? "" : ", ") + at(d);
+        if (!diagonals.empty())
+            ctx.faults.add(c, "object",
+                           "toxins with floor on the diagonal (" + diagonals +
+                               "): a Skarrid standing there stalls; put them in an alcove or a "
+                               "one-wide corridor");
     }
 }
 
@@ -211,10 +213,9 @@ void checkRooms(const CheckContext& ctx) {
         for (Cell c : Board::block(centre))
             if (!board.hasFloor(c) || board.door(c) != kDoorNone)
                 ctx.faults.add(c, "room",
-                               std::string(room->name) +
-                                   " cell without floor or "
-                                   "with a door; all nine "
-                                   "burn, all nine are floor");
+                               "cell of " + std::string(room->name) +
+                                   " has no floor or holds a door; all nine cells burn, so all "
+                                   "nine are floor without doors");
         bool open = false;
         std::string openings;
         for (int f : kFacings) {

@@ -1,0 +1,139 @@
+// The mission maps the build compiles into bin/maps: each passes the map checker, and each,
+// opened through the driver, deploys the roster its mission calls for.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "harness.h"
+#include "map_check.h"
+
+namespace vaskorr {
+namespace {
+
+namespace fs = std::filesystem;
+using test::Json;
+
+const char* const kMissionMaps[] = {"11", "12", "13", "14", "15", "16", "21", "22", "23",
+                                    "24", "25", "26", "31", "32", "33", "34", "35", "36"};
+
+fs::path builtMap(const std::string& name) {
+    return fs::path(VASKORR_BUILT_MAPS) / (name + ".map");
+}
+
+// The mission maps that have landed so far.
+std::vector<std::string> presentMaps() {
+    std::vector<std::string> present;
+    for (const char* name : kMissionMaps)
+        if (fs::exists(builtMap(name))) present.push_back(name);
+    return present;
+}
+
+TEST(MissionMaps, AllEighteenMissionMapsExist) {
+    for (const char* name : kMissionMaps) EXPECT_TRUE(fs::exists(builtMap(name))) << builtMap(name);
+}
+
+TEST(MissionMaps, EachPassesTheCheckerAndNamesItsMission) {
+    for (const std::string& name : presentMaps()) {
+        MapParse parse = readMapFile(builtMap(name).string());
+        ASSERT_TRUE(parse.map) << name << ": " << parse.error;
+        EXPECT_EQ(parse.map->campaign * 10 + parse.map->mission, std::stoi(name)) << name;
+        for (const MapFault& fault : checkMap(*parse.map))
+            ADD_FAILURE() << name << ".txt: " << describe(fault);
+    }
+}
+
+// How a mission deploys: the facing of each slot it fills (N, E, S, W; '?' at random), the
+// scan order of each squad's start markers and the first slot of the second squad.
+struct Roster {
+    const char* map;
+    const char* facings;
+    const char* order1;  // "TD-LR", "TD-RL", "BU-LR", "C-RL/TD"; "" when the squad lands at random
+    const char* order2;  // "" for a mission with one squad
+    int secondSquad = 5;
+};
+
+const Roster kRosters[] = {
+    {"11", "WWWWW", "TD-LR", ""},           {"12", "?????", "", ""},
+    {"13", "NNNNNEEEEE", "TD-LR", "TD-RL"}, {"14", "WWWWWWWWWW", "TD-LR", "TD-LR"},
+    {"15", "WWWWWEEEEE", "TD-LR", "TD-RL"}, {"16", "WWWWWEEEEE", "TD-LR", "TD-LR"},
+    {"21", "EEEEE", "TD-RL", ""},           {"22", "NNNNNNNNNN", "TD-LR", "TD-LR"},
+    {"23", "SSSSSSS", "BU-LR", "BU-LR", 4}, {"24", "SSSSSSSSSS", "BU-LR", "BU-LR"},
+    {"25", "NNNNNNNNNN", "TD-LR", "TD-LR"}, {"26", "WWWWWWW", "TD-LR", ""},
+    {"31", "WWWWWWWWWW", "TD-LR", "TD-LR"}, {"32", "EEEEEEEEEE", "TD-RL", "TD-RL"},
+    {"33", "EENNNEEEEE", "TD-RL", "TD-RL"}, {"34", "EEEEEEEEEE", "TD-RL", "TD-RL"},
+    {"35", "SSSSSSSSSS", "BU-LR", "BU-LR"}, {"36", "EEEEEEEEEE", "C-RL/TD", "C-RL/TD"},
+};
+
+// The first cell holding `marker` in the scan order.
+std::pair<int, int> firstMarker(const MapImage& map, i16 marker, const std::string& order) {
+    auto holds = [&](int x, int y) { return map.grid.at(x, y, kLayerMarker) == marker; };
+    if (order == "C-RL/TD") {
+        for (int x = map.maxX; x >= 0; --x)
+            for (int y = 0; y <= map.maxY; ++y)
+                if (holds(x, y)) return {x, y};
+        return {-1, -1};
+    }
+    bool up = order == "BU-LR";
+    for (int k = 0; k <= map.maxY; ++k) {
+        int y = up ? map.maxY - k : k;
+        for (int j = 0; j <= map.maxX; ++j) {
+            int x = order == "TD-RL" ? map.maxX - j : j;
+            if (holds(x, y)) return {x, y};
+        }
+    }
+    return {-1, -1};
+}
+
+int facingOf(char letter) {
+    switch (letter) {
+        case 'N':
+            return kNorth;
+        case 'E':
+            return kEast;
+        case 'S':
+            return kSouth;
+        default:
+            return kWest;
+    }
+}
+
+void expectSquadLeader(const Json& marines, const MapImage& map, int slot, i16 marker,
+                       const std::string& order) {
+    if (order.empty()) return;
+    auto [x, y] = firstMarker(map, marker, order);
+    const Json& m = marines[static_cast<std::size_t>(slot)];
+    EXPECT_EQ(m["x"], x) << "slot " << slot;
+    EXPECT_EQ(m["y"], y) << "slot " << slot;
+}
+
+TEST(MissionMaps, EachDeploysItsRoster) {
+    for (const Roster& r : kRosters) {
+        fs::path path = builtMap(r.map);
+        if (!fs::exists(path)) continue;  // AllEighteenMissionMapsExist reports it
+        SCOPED_TRACE(r.map);
+        MapParse parse = readMapFile(path.string());
+        ASSERT_TRUE(parse.map) << parse.error;
+        auto run = test::runScript("load " + path.string() + "\ndump\n");
+        ASSERT_EQ(run.status, 0) << run.errors;
+        const Json& marines = run.lastDump()["marines"];
+        std::string facings = r.facings;
+        int onBoard = 0;
+        for (std::size_t slot = 0; slot < marines.size(); ++slot)
+            onBoard += marines[slot]["onBoard"] == 1;
+        EXPECT_EQ(onBoard, static_cast<int>(facings.size()));
+        for (std::size_t slot = 0; slot < facings.size(); ++slot) {
+            const Json& m = marines[slot];
+            EXPECT_EQ(m["onBoard"], 1) << "slot " << slot;
+            if (facings[slot] != '?') {
+                EXPECT_EQ(m["facing"], facingOf(facings[slot])) << "slot " << slot;
+            }
+        }
+        expectSquadLeader(marines, *parse.map, 0, kMarkerStartSquad1, r.order1);
+        expectSquadLeader(marines, *parse.map, r.secondSquad, kMarkerStartSquad2, r.order2);
+    }
+}
+
+}  // namespace
+}  // namespace vaskorr
