@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cli/call_table.h"
+#include "cli/state_json.h"
 
 namespace vaskorr::cli {
 
@@ -15,6 +16,8 @@ void registerStateProcedures(ProcedureTable& t);
 void registerTurnProcedures(ProcedureTable& t);
 void registerMissionProcedures(ProcedureTable& t);
 void registerSightProcedures(ProcedureTable& t);
+void registerViewProcedures(ProcedureTable& t);
+Json tileJson(const GameState& s, int x, int y);  // the `tile` command's answer (calls_view.cpp)
 
 // A procedure on the game with no arguments and no result.
 template <void (*Proc)(Game&)>

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "cli/call_registry.h"
 #include "cli/call_table.h"
 #include "cli/state_json.h"
 #include "cli/variables.h"
@@ -188,6 +189,12 @@ Driver::Action Driver::parse(const std::string& command, const Words& args,
         int x = static_cast<int>(parseInt(args[0], -32768, 32767, "column"));
         int y = static_cast<int>(parseInt(args[1], -32768, 32767, "row"));
         return [this, x, y] { print(cellJson(game_.s, x, y).dump()); };
+    }
+    if (command == "tile") {
+        expectArgs(args, 2, "tile X Y");
+        int x = static_cast<int>(parseInt(args[0], -32768, 32767, "column"));
+        int y = static_cast<int>(parseInt(args[1], -32768, 32767, "row"));
+        return [this, x, y] { print(tileJson(game_.s, x, y).dump()); };
     }
     if (command == "los") {
         expectArgs(args, 4, "los OX OY TX TY");

@@ -1,0 +1,39 @@
+// The board view's share of the driver: its procedures for `call`, and the `tile` answer.
+#include "cli/call_registry.h"
+#include "turn/cell_picture.h"
+#include "turn/view.h"
+
+namespace vaskorr::cli {
+namespace {
+
+Json imageJson(const ImageRef& image) {
+    return Json::array({imageListName(image.list), image.position});
+}
+
+Json placedJson(const std::optional<PlacedImage>& placed) {
+    return placed ? imageJson(placed->image) : Json(nullptr);
+}
+
+}  // namespace
+
+void registerViewProcedures(ProcedureTable& t) {
+    t["Drawscrn"] = gameProc<Drawscrn>();
+    t["DrawRadar"] = gameProc<DrawRadar>();
+    t["animTimer_Timer"] = gameProc<animTimer_Timer>();
+    t["DrawTile"] = {2, [](Game& g, Args a) -> std::optional<int> {
+                         DrawTile(g, a[0], a[1]);
+                         return std::nullopt;
+                     }};
+}
+
+Json tileJson(const GameState& s, int x, int y) {
+    CellPicture picture = composeCell(s, x, y);
+    Json images = Json::array();
+    for (const ImageRef& image : picture.images) images.push_back(imageJson(image));
+    return Json{{"tile", {x, y}},
+                {"images", images},
+                {"ring", placedJson(picture.ring)},
+                {"small", placedJson(picture.small)}};
+}
+
+}  // namespace vaskorr::cli

@@ -1,0 +1,84 @@
+// A small board for the picture tests: a used area of 41 x 31 cells, the view centred on (20, 15)
+// so that it shows columns 4..34 and rows 6..23, and shorthands for the pictures of each list.
+#pragma once
+
+#include <ostream>
+
+#include "state/game_state.h"
+#include "turn/cell_picture.h"
+
+namespace vaskorr::test {
+
+inline GameState pictureBoard() {
+    GameState s;
+    s.minXused = 0;
+    s.maxXused = 40;
+    s.minYused = 0;
+    s.maxYused = 30;
+    s.CenterX = 20;
+    s.CenterY = 15;
+    s.old_x = -1;
+    s.old_y = -1;
+    return s;
+}
+
+// Puts marine record `k` on (x, y) with the given facing and ranged-weapon flags.
+inline MarineRecord& putMarine(GameState& s, int k, int x, int y, i16 facing, i16 weapons) {
+    MarineRecord& m = s.marines[static_cast<std::size_t>(k)];
+    m.onBoard = 1;
+    m.x = static_cast<i16>(x);
+    m.y = static_cast<i16>(y);
+    m.facing = facing;
+    m.weapons = weapons;
+    m.AP = kMarineAP;
+    s.map.set(x, y, kLayerOccupant, kOccupantMarine);
+    s.map.set(x, y, kLayerIndex, k);
+    return m;
+}
+
+inline ImageRef marineImg(int p) {
+    return {ImageList::MarineList, p};
+}
+inline ImageRef skarridImg(int p) {
+    return {ImageList::SkarridList, p};
+}
+inline ImageRef blipImg(int p) {
+    return {ImageList::BlipList, p};
+}
+inline ImageRef entryImg(int p) {
+    return {ImageList::EntryList, p};
+}
+inline ImageRef floorImg(int p) {
+    return {ImageList::FloorList, p};
+}
+inline ImageRef doorImg(int p) {
+    return {ImageList::DoorList, p};
+}
+inline ImageRef wallImg(int p) {
+    return {ImageList::WallList, p};
+}
+inline ImageRef flameImg(int p) {
+    return {ImageList::FlameList, p};
+}
+inline ImageRef miscImg(int p) {
+    return {ImageList::MiscList, p};
+}
+inline ImageRef bigImg(int p) {
+    return {ImageList::BigList, p};
+}
+inline ImageRef smallImg(int p) {
+    return {ImageList::SmallList, p};
+}
+
+}  // namespace vaskorr::test
+
+namespace vaskorr {
+
+inline std::ostream& operator<<(std::ostream& out, const ImageRef& image) {
+    return out << imageListName(image.list) << ' ' << image.position;
+}
+inline std::ostream& operator<<(std::ostream& out, const PlacedImage& placed) {
+    return out << placed.image << " at (" << placed.dx << ", " << placed.dy << ")";
+}
+
+}  // namespace vaskorr
