@@ -1,0 +1,239 @@
+#include "main_window.h"
+
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QVBoxLayout>
+
+#include "about_box.h"
+#include "board_slot.h"
+#include "briefing_window.h"
+#include "control_panel_widget.h"
+#include "message_panel.h"
+#include "panel_commands.h"
+#include "scanner_widget.h"
+#include "turn/keyboard.h"
+#include "turn/marine_orders.h"
+#include "turn/menus.h"
+#include "turn/startup.h"
+#include "turn/view.h"
+
+namespace vaskorr::ui {
+namespace {
+
+constexpr int kColumnWidth = 280;
+constexpr int kGap = 4;
+
+// Blips Per Turn: the menu's items and the handler of each.
+struct BlipsChoice {
+    const char* name;
+    const char* caption;
+    void (*handler)(Game&);
+};
+constexpr std::array<BlipsChoice, 4> kBlipsChoices = {{
+    {"mnuBPTNormal", "&Normal", mnuBPTNormal_Click},
+    {"mnuBPT2", "x2", mnuBPT2_Click},
+    {"mnuBPT3", "x3", mnuBPT3_Click},
+    {"mnuBPT4", "x4", mnuBPT4_Click},
+}};
+
+// The game's key codes for the keys that go down without typing a character.
+int gameKeyCode(int qtKey) {
+    switch (qtKey) {
+        case Qt::Key_F1:
+            return kKeyF1;
+        case Qt::Key_F2:
+            return kKeyF2;
+        case Qt::Key_Left:
+            return kKeyLeft;
+        case Qt::Key_Right:
+            return kKeyRight;
+        case Qt::Key_Up:
+            return kKeyUp;
+        case Qt::Key_Down:
+            return kKeyDown;
+        default:
+            return 0;
+    }
+}
+
+}  // namespace
+
+MainWindow::MainWindow(const QString& programFolder, std::uint64_t seed, QWidget* parent)
+    : QMainWindow(parent), rng_(seed), platform_(programFolder), game_(platform_, rng_) {
+    setObjectName("frmVaskorr");
+    setCentralWidget(createCentralWidget());
+    createActions();
+    createMenus();
+    setFocusPolicy(Qt::StrongFocus);
+    platform_.attach({this, board_, scanner_, messages_, panel_}, game_);
+    run(Form_Initialize);
+}
+
+MainWindow::~MainWindow() {
+    // The game must not reach the window while it is taken down.
+    game_.ended = true;
+}
+
+QWidget* MainWindow::createCentralWidget() {
+    auto* central = new QWidget(this);
+    auto* layout = new QHBoxLayout(central);
+    layout->setContentsMargins(0, 0, kGap, kGap);
+    layout->setSpacing(kGap);
+
+    board_ = createBoardView(game_, central);
+    board_->installEventFilter(this);
+    layout->addWidget(board_, 0, Qt::AlignTop);
+
+    auto* column = new QWidget(central);
+    column->setFixedWidth(kColumnWidth);
+    auto* stack = new QVBoxLayout(column);
+    stack->setContentsMargins(0, kGap, 0, 0);
+    stack->setSpacing(8);
+    panel_ = new ControlPanelWidget(column);
+    connect(panel_, &ControlPanelWidget::buttonClicked, this,
+            [this](Button b) { run(buttonHandler(b)); });
+    connect(panel_, &ControlPanelWidget::arrowClicked, this,
+            [this](int index) { run([index](Game& g) { Control_Click(g, index); }); });
+    stack->addWidget(panel_);
+
+    // The compass and the scanner share a row; a right click on the scanner swaps their places.
+    compassRow_ = new QHBoxLayout;
+    scanner_ = new ScannerWidget(game_.s, column);
+    connect(scanner_, &ScannerWidget::centreRequested, this, [this](int x, int y) {
+        run([x, y](Game& g) {
+            g.s.CenterX = wrap16(x);
+            g.s.CenterY = wrap16(y);
+            Drawscrn(g);
+        });
+    });
+    connect(scanner_, &ScannerWidget::moveRequested, this, &MainWindow::switchScannerPlace);
+    compassRow_->addStretch(1);
+    compassRow_->addWidget(scanner_);
+    stack->addLayout(compassRow_);
+    compassRow_->insertWidget(0, panel_->compass());
+
+    messages_ = new MessagePanel(column);
+    stack->addWidget(messages_);
+    stack->addStretch(1);
+    layout->addWidget(column, 0, Qt::AlignTop);
+    return central;
+}
+
+void MainWindow::createActions() {
+    mnuOpen_ = new QAction("&Open...", this);
+    mnuOpen_->setObjectName("mnuOpen");
+    connect(mnuOpen_, &QAction::triggered, this, [this] { run(mnuOpen_Click); });
+    mnuExit_ = new QAction("E&xit", this);
+    mnuExit_->setObjectName("mnuExit");
+    connect(mnuExit_, &QAction::triggered, this, [this] { run(mnuExit_Click); });
+
+    for (std::size_t k = 0; k < kBlipsChoices.size(); ++k) {
+        const BlipsChoice& choice = kBlipsChoices[k];
+        auto* action = new QAction(choice.caption, this);
+        action->setObjectName(choice.name);
+        action->setCheckable(true);
+        connect(action, &QAction::triggered, this, [this, choice] { run(choice.handler); });
+        mnuBPT_[k] = action;
+    }
+    mnuAbout_ = new QAction("&About", this);
+    mnuAbout_->setObjectName("mnuAbout");
+    connect(mnuAbout_, &QAction::triggered, this, &MainWindow::showAbout);
+}
+
+void MainWindow::createMenus() {
+    QMenu* game = menuBar()->addMenu("&Game");
+    game->setObjectName("mnuGame");
+    game->addAction(mnuOpen_);
+    game->addSeparator();
+    game->addAction(mnuExit_);
+
+    QMenu* options = menuBar()->addMenu("&Options");
+    options->setObjectName("mnuOptions");
+    QMenu* blips = options->addMenu("&Blips Per Turn");
+    blips->setObjectName("mnuBlipsPerTurn");
+    for (QAction* action : mnuBPT_) blips->addAction(action);
+
+    menuBar()->addAction(mnuAbout_);
+    syncMenus();
+}
+
+void MainWindow::run(const std::function<void(Game&)>& handler) {
+    ++handlerDepth_;
+    runHandler(game_, [&] { handler(game_); });
+    --handlerDepth_;
+    afterHandler();
+}
+
+void MainWindow::afterHandler() {
+    panel_->mirror(game_.panel);
+    syncMenus();
+    board_->update();
+    scanner_->update();
+    if (game_.ended || platform_.stopping()) close();
+}
+
+void MainWindow::syncMenus() {
+    for (std::size_t k = 0; k < mnuBPT_.size(); ++k)
+        mnuBPT_[k]->setChecked(blipsPerTurnChecked(game_.s, static_cast<int>(k) + 1));
+}
+
+bool MainWindow::loadArt(QString& error) {
+    return loadBoardArt(platform_.programFolder(), error);
+}
+
+bool MainWindow::formLoad(const std::string& commandLine, std::string& error) {
+    bool ok = true;
+    run([&](Game& g) { ok = Form_Load(g, commandLine, error); });
+    return ok;
+}
+
+void MainWindow::switchScannerPlace() {
+    compassRow_->removeWidget(scanner_);
+    scannerOnRight_ = !scannerOnRight_;
+    compassRow_->insertWidget(scannerOnRight_ ? compassRow_->count() : 0, scanner_);
+    scanner_->update();
+}
+
+void MainWindow::showAbout() {
+    auto* box = new AboutBox(platform_.programFolder(), this);
+    box->show();
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+    if (const int code = gameKeyCode(event->key())) {
+        run([code](Game& g) { Form_KeyDown(g, code); });
+        return;
+    }
+    const QString typed = event->text();
+    if (typed.size() == 1 && typed.at(0).unicode() < 128 && typed.at(0).isPrint()) {
+        const char key = typed.at(0).toLatin1();
+        run([key](Game& g) { Form_KeyPress(g, key); });
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    // A handler still running (a pause, a pick, a box) unwinds first; the window closes after.
+    if (handlerDepth_ > 0 || platform_.gate()->waiting()) {
+        platform_.stop();
+        event->ignore();
+        return;
+    }
+    game_.ended = true;
+    if (BriefingWindow* briefing = platform_.briefing()) briefing->close();
+    event->accept();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == board_ && event->type() == QEvent::Paint && !firstFrame_) {
+        firstFrame_ = true;
+        QMetaObject::invokeMethod(this, &MainWindow::boardFirstPainted, Qt::QueuedConnection);
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+}  // namespace vaskorr::ui

@@ -1,0 +1,88 @@
+// frmVaskorr: the main window. It owns the one game and everything the player sees of it: the
+// board, the control panel, the scanner, the message panel and the menus. Every click, key and
+// menu command enters the game through run(), which mirrors the panel afterwards.
+#pragma once
+
+#include <QMainWindow>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "qt_platform.h"
+#include "state/game.h"
+#include "state/random.h"
+
+class QAction;
+class QHBoxLayout;
+
+namespace vaskorr::ui {
+
+class ControlPanelWidget;
+class MessagePanel;
+class ScannerWidget;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+  public:
+    // `programFolder` holds bmp/, sound/, maps/ and ctrlhelp.html.
+    MainWindow(const QString& programFolder, std::uint64_t seed, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // Loads the board art; false with `error` when a bitmap is missing.
+    bool loadArt(QString& error);
+
+    // Form_Load: opens the map the command line names (may be empty). False with `error` when
+    // that map cannot be read.
+    bool formLoad(const std::string& commandLine, std::string& error);
+
+    // Runs one handler of the game to its end, then shows the panel and menus as it left them.
+    void run(const std::function<void(Game&)>& handler);
+
+    Game& game() { return game_; }
+    QtPlatform& platform() { return platform_; }
+    ControlPanelWidget* controlPanel() const { return panel_; }
+    MessagePanel* messages() const { return messages_; }
+    ScannerWidget* scanner() const { return scanner_; }
+    QWidget* board() const { return board_; }
+    bool scannerOnRight() const { return scannerOnRight_; }
+    bool firstFramePainted() const { return firstFrame_; }
+
+  signals:
+    // The board has been painted for the first time.
+    void boardFirstPainted();
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    QWidget* createCentralWidget();
+    void createActions();
+    void createMenus();
+    void afterHandler();
+    void syncMenus();
+    void switchScannerPlace();
+    void showAbout();
+
+    RandomSource rng_;
+    QtPlatform platform_;
+    Game game_;
+    int handlerDepth_ = 0;
+    bool firstFrame_ = false;
+
+    QWidget* board_ = nullptr;
+    ControlPanelWidget* panel_ = nullptr;
+    MessagePanel* messages_ = nullptr;
+    ScannerWidget* scanner_ = nullptr;
+    QHBoxLayout* compassRow_ = nullptr;
+    bool scannerOnRight_ = true;
+
+    QAction* mnuOpen_ = nullptr;
+    QAction* mnuExit_ = nullptr;
+    std::array<QAction*, 4> mnuBPT_{};  // Normal, x2, x3, x4
+    QAction* mnuAbout_ = nullptr;
+};
+
+}  // namespace vaskorr::ui

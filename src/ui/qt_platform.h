@@ -1,0 +1,95 @@
+// The game's platform on the desktop: sounds, pauses that keep the window painted, the message
+// panel, boxes, redraws, pointers, the briefing and report windows and the open dialog.
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "input_gate.h"
+#include "sound_player.h"
+#include "state/game.h"
+#include "state/platform.h"
+
+class QEventLoop;
+class QFileDialog;
+class QMessageBox;
+class QWidget;
+
+namespace vaskorr::ui {
+
+class BriefingWindow;
+class ControlPanelWidget;
+class MessagePanel;
+class ReportWindow;
+
+// The parts of the main window the game draws on.
+struct WindowParts {
+    QWidget* window = nullptr;
+    QWidget* board = nullptr;
+    QWidget* scanner = nullptr;
+    MessagePanel* messages = nullptr;
+    ControlPanelWidget* panel = nullptr;
+};
+
+class QtPlatform : public Platform {
+  public:
+    explicit QtPlatform(QString programFolder);
+    ~QtPlatform() override;
+
+    // Connects the platform to the window and the game once both exist.
+    void attach(const WindowParts& parts, Game& game);
+    void setBoard(QWidget* board);
+
+    const QString& programFolder() const { return folder_; }
+    InputGate* gate() const { return gate_.get(); }
+    BriefingWindow* briefing() const;
+
+    // The window is closing: every pause and wait ends, and the handler unwinds.
+    void stop();
+    bool stopping() const { return stopping_; }
+
+    // Stand-ins for the modal windows (tests answer them without a person).
+    std::function<int(QMessageBox&)> runBox;
+    std::function<bool(QFileDialog&)> runOpenDialog;  // true when a file was chosen
+    std::function<void(ReportWindow&)> runReport;
+
+    void playSound(std::string_view cue, SoundMode mode) override;
+    void sleepMs(int ms) override;
+    void showMessage(std::string_view text) override;
+    void infoBox(std::string_view title, std::string_view text) override;
+    bool askYesNo(std::string_view title, std::string_view text) override;
+    bool pumpEvents() override;
+    void redrawBoard() override;
+    void redrawCell(int x, int y) override;
+    void redrawScanner() override;
+    void setCursor(CursorKind kind) override;
+    void setCaption(std::string_view caption) override;
+    bool showBriefing(std::string_view page) override;
+    void showReport(const ReportText& report) override;
+    std::optional<std::string> chooseMapFile(const OpenMapRequest& request) override;
+    void quit() override {}
+
+  private:
+    // Waits `ms` with the window painted and no input taken; ends early when `done()` holds.
+    void wait(int ms, const std::function<bool()>& done);
+    int runModal(QMessageBox& box);
+    void mirrorPanel();
+
+    QString folder_;
+    WindowParts parts_;
+    Game* game_ = nullptr;
+    std::unique_ptr<InputGate> gate_;
+    SoundPlayer sound_;
+    QPointer<BriefingWindow> briefing_;
+    std::vector<QEventLoop*> loops_;  // the waits in progress, innermost last
+    bool stopping_ = false;
+};
+
+// The filter of the open dialog from the game's "Name|*.ext" form: "Name (*.ext)".
+QString dialogFilter(const std::string& filter);
+
+}  // namespace vaskorr::ui

@@ -1,0 +1,34 @@
+#include "scanner_widget.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "scanner_picture.h"
+#include "state/game_state.h"
+
+namespace vaskorr::ui {
+
+ScannerWidget::ScannerWidget(const GameState& state, QWidget* parent)
+    : QWidget(parent), state_(state) {
+    setObjectName("pictScanner");
+    setFixedSize(kSize, kSize);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setToolTip("Scanner: left click to look there, right click to move the scanner");
+}
+
+void ScannerWidget::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    paintScanner(painter, state_, kSize);
+}
+
+void ScannerWidget::mouseReleaseEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    if (event->button() == Qt::LeftButton) {
+        const int scale = scannerScale(state_, kSize);
+        emit centreRequested(at.x() / scale, at.y() / scale);
+    } else if (event->button() == Qt::RightButton) {
+        emit moveRequested();
+    }
+}
+
+}  // namespace vaskorr::ui

@@ -1,0 +1,50 @@
+// The game's sound cues through Qt Multimedia. An asynchronous cue cuts off the one playing; a
+// synchronous one returns when it has finished. No sound device, or a missing file, is silent
+// and costs no time.
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string_view>
+
+#include "state/platform.h"
+
+class QSoundEffect;
+
+namespace vaskorr::ui {
+
+// "<folder>/sound/marstep.wav" for the cue "\sound\marstep.wav".
+QString cuePath(const QString& programFolder, std::string_view cue);
+
+class SoundPlayer {
+  public:
+    // `wait(ms, done)` pauses the game until `done()` holds or `ms` have passed (the platform's
+    // pause, which keeps the window painted and takes no input).
+    using Wait = std::function<void(int ms, const std::function<bool()>& done)>;
+
+    SoundPlayer(QString programFolder, Wait wait);
+    ~SoundPlayer();
+    SoundPlayer(const SoundPlayer&) = delete;
+    SoundPlayer& operator=(const SoundPlayer&) = delete;
+
+    void play(std::string_view cue, SoundMode mode);
+
+    // False when the machine has no sound output: every cue is then silent.
+    bool hasOutput() const { return hasOutput_; }
+
+  private:
+    QSoundEffect* effectFor(const QString& path);
+
+    QString folder_;
+    Wait wait_;
+    bool hasOutput_ = false;
+    std::map<QString, std::unique_ptr<QSoundEffect>> effects_;
+    QSoundEffect* playing_ = nullptr;
+};
+
+// Length of a PCM WAV file in milliseconds from its header; 0 when it cannot be read.
+int wavDurationMs(const QString& path);
+
+}  // namespace vaskorr::ui
