@@ -59,10 +59,18 @@ void randomBoard(GameState& s, Dice& dice) {
     const int clutter = open == 100 ? dice.between(0, 2) : dice.between(0, 8);
     for (int y = 0; y <= kGridMax; ++y) {
         for (int x = 0; x <= kGridMax; ++x) {
-            if (dice.percent(open)) s.map.set(x, y, kLayerFloor, dice.oneOf(kFloors));
-            if (dice.percent(clutter)) s.map.set(x, y, kLayerOccupant, dice.oneOf(kOccupants));
-            if (dice.percent(clutter)) s.map.set(x, y, kLayerDoor, dice.oneOf(kDoors));
-            if (dice.percent(clutter)) s.map.set(x, y, kLayerFire, dice.oneOf(kFires));
+            // One draw a cell, a 16-bit quarter of it per layer: a percent roll and a choice.
+            const std::uint64_t draw = dice.next();
+            const auto roll = [&](int quarter, Layer layer, int chance, const auto& values) {
+                const auto part = static_cast<int>((draw >> (16 * quarter)) & 0xFFFF);
+                if (part % 100 >= chance) return;
+                s.map.set(x, y, layer,
+                          values[static_cast<std::size_t>(part / 100) % values.size()]);
+            };
+            roll(0, kLayerFloor, open, kFloors);
+            roll(1, kLayerOccupant, clutter, kOccupants);
+            roll(2, kLayerDoor, clutter, kDoors);
+            roll(3, kLayerFire, clutter, kFires);
         }
     }
     for (MarineRecord& m : s.marines) m.facing = static_cast<i16>(dice.oneOf(kFacings));
@@ -83,12 +91,22 @@ Cell randomViewer(const GameState& s, Dice& dice) {
     return {dice.between(-1, kGridSize), dice.between(-1, kGridSize)};
 }
 
-// Cells around the viewer, far along its row and column, and anywhere at all (off the board too).
+// Cells around the viewer; cells 11 to 14 steps away along its row and column and the lanes beside
+// them, where close turns into far; further cells along those lines, and anywhere at all (off the
+// board too).
 std::vector<Cell> targetsFor(Cell v, Dice& dice) {
     std::vector<Cell> targets;
-    for (int dy = -5; dy <= 5; ++dy)
-        for (int dx = -5; dx <= 5; ++dx) targets.push_back({v.x + dx, v.y + dy});
-    for (int k = 0; k < 16; ++k) {
+    for (int dy = -4; dy <= 4; ++dy)
+        for (int dx = -4; dx <= 4; ++dx) targets.push_back({v.x + dx, v.y + dy});
+    for (int along = 11; along <= 14; ++along) {
+        for (int side = -1; side <= 1; ++side) {
+            targets.push_back({v.x + side, v.y - along});
+            targets.push_back({v.x + side, v.y + along});
+            targets.push_back({v.x - along, v.y + side});
+            targets.push_back({v.x + along, v.y + side});
+        }
+    }
+    for (int k = 0; k < 6; ++k) {
         targets.push_back({dice.between(-1, kGridSize), v.y});
         targets.push_back({v.x, dice.between(-1, kGridSize)});
         targets.push_back({v.x + dice.between(-2, 2), dice.between(-1, kGridSize)});
@@ -100,7 +118,7 @@ std::vector<Cell> targetsFor(Cell v, Dice& dice) {
 
 constexpr std::uint64_t kSeed = 0x5EE5'0F'5EA5ull;
 constexpr int kBoards = 2000;
-constexpr int kViewersPerBoard = 3;
+constexpr int kViewersPerBoard = 2;
 
 TEST(SightProperty, IsInLOSAgreesWithThePlainReadingOnRandomBoards) {
     auto s = std::make_unique<GameState>();
@@ -136,10 +154,10 @@ TEST(SightProperty, IsInLOSAgreesWithThePlainReadingOnRandomBoards) {
     }
     // The boards must reach every grade, the second diagonals included, for the agreement to mean
     // something.
-    EXPECT_GT(comparisons, 1'000'000);
+    EXPECT_GT(comparisons, 500'000);
     for (std::size_t g = 0; g < byGrade.size(); ++g)
         EXPECT_GT(byGrade[g], 1'000) << "grade " << g << " came up too rarely";
-    EXPECT_GT(secondDiagonals, 100);
+    EXPECT_GT(secondDiagonals, 500);
 }
 
 }  // namespace

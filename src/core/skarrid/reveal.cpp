@@ -25,7 +25,7 @@ constexpr std::array<Offset, 8> kAround = {{
     {-1, -1},  // north-west
 }};
 
-bool inUsedArea(const GameState& s, int x, int y) {
+bool withinUsedArea(const GameState& s, int x, int y) {
     return x >= s.minXused && x <= s.maxXused && y >= s.minYused && y <= s.maxYused;
 }
 
@@ -38,7 +38,7 @@ bool hasFloor(const GameState& s, int x, int y) {
 // without floor around its entry.
 bool canTakeSkarrid(const GameState& s, int x, int y, bool blipHeld) {
     if (Loc_Object(s, x, y) != kOccupantNone) return false;
-    if (blipHeld) return inUsedArea(s, x, y) && !hasFloor(s, x, y);
+    if (blipHeld) return withinUsedArea(s, x, y) && !hasFloor(s, x, y);
     return hasFloor(s, x, y) && Loc_Status(s, x, y) == kFireNone &&
            Loc_Door(s, x, y) != kDoorClosed;
 }

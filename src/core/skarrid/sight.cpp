@@ -37,10 +37,15 @@ bool burning(i16 fire) {
 }
 
 // What hides the cells behind it, tested in this order: a unit or remains, no floor, a closed
-// door, fire. Fresh flames and muzzle flashes do not.
+// door, fire. Fresh flames and muzzle flashes do not. The cell lies on the grid (the scans see to
+// that). The layers are read as the cell accessors read them, where a cell beyond the used area is
+// empty and so has no floor; it is done here with one bounds test instead of four calls because
+// this runs for every cell of every scan, and the property test holds it to the accessors' rule.
 bool blocksSight(const GameState& s, Cell c) {
-    return Loc_Object(s, c.x, c.y) > kOccupantNone || Loc_Tile(s, c.x, c.y) == 0 ||
-           Loc_Door(s, c.x, c.y) == kDoorClosed || burning(Loc_Status(s, c.x, c.y));
+    if (c.x > s.maxXused || c.y > s.maxYused) return true;
+    const MapGrid& m = s.map;
+    return m.at(c.x, c.y, kLayerOccupant) > kOccupantNone || m.at(c.x, c.y, kLayerFloor) == 0 ||
+           m.at(c.x, c.y, kLayerDoor) == kDoorClosed || burning(m.at(c.x, c.y, kLayerFire));
 }
 
 // The orientation of the marine whose index stands on the viewer cell; nullptr when the index
