@@ -1,0 +1,151 @@
+#include "board_view.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <cmath>
+
+#include "turn/cell_picture.h"
+
+namespace vaskorr::ui {
+namespace {
+
+// A ring reaches this far beyond its cell.
+constexpr int kRingReach = 8;
+
+QRect markerArea(ScreenCell cell) {
+    return cellRect(cell).adjusted(-kRingReach, -kRingReach, kRingReach, kRingReach);
+}
+
+void drawPlaced(QPainter& painter, const ImageLists& images, const QRect& cell,
+                const std::optional<PlacedImage>& placed) {
+    if (!placed) return;
+    painter.drawImage(cell.topLeft() + QPoint(placed->dx, placed->dy), images.image(placed->image));
+}
+
+// Mouse buttons and shift keys as the board procedures number them.
+int buttonCode(Qt::MouseButtons buttons) {
+    return (buttons & Qt::LeftButton ? 1 : 0) | (buttons & Qt::RightButton ? 2 : 0) |
+           (buttons & Qt::MiddleButton ? 4 : 0);
+}
+int shiftCode(Qt::KeyboardModifiers modifiers) {
+    return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
+           (modifiers & Qt::AltModifier ? 4 : 0);
+}
+
+QPoint boardPixel(const QMouseEvent* event) {
+    return {static_cast<int>(std::lround(event->position().x())),
+            static_cast<int>(std::lround(event->position().y()))};
+}
+
+}  // namespace
+
+QRect cellRect(ScreenCell cell) {
+    return {cell.sx * kCellPixels, cell.sy * kCellPixels, kCellPixels, kCellPixels};
+}
+
+void paintBoard(QPainter& painter, const GameState& s, const ImageLists& images,
+                const QRect& region) {
+    const ViewWindow view = ViewWindow::of(s);
+    painter.fillRect(region, Qt::black);  // under a cell that no rule draws
+    for (int sy = 0; sy < kViewRows; ++sy) {
+        for (int sx = 0; sx < kViewColumns; ++sx) {
+            const QRect cell = cellRect({sx, sy});
+            if (!cell.intersects(region)) continue;
+            for (const ImageRef& image : cellImages(s, view.mapX(sx), view.mapY(sy)))
+                painter.drawImage(cell.topLeft(), images.image(image));
+        }
+    }
+    CellPicture marks;
+    for (int sy = 0; sy < kViewRows; ++sy) {
+        for (int sx = 0; sx < kViewColumns; ++sx) {
+            if (!markerArea({sx, sy}).intersects(region)) continue;
+            cellMarkers(s, view, view.mapX(sx), view.mapY(sy), marks);
+            drawPlaced(painter, images, cellRect({sx, sy}), marks.ring);
+            drawPlaced(painter, images, cellRect({sx, sy}), marks.small);
+        }
+    }
+}
+
+QImage renderBoard(const GameState& s, const ImageLists& images) {
+    QImage picture(kBoardWidth, kBoardHeight, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&picture);
+    paintBoard(painter, s, images, picture.rect());
+    return picture;
+}
+
+BoardView::BoardView(Game& game, const ImageLists& images, QWidget* parent)
+    : QWidget(parent),
+      game_(game),
+      images_(images),
+      picture_(kBoardWidth, kBoardHeight, QImage::Format_ARGB32_Premultiplied) {
+    setObjectName("map");
+    setFixedSize(kBoardWidth, kBoardHeight);
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    picture_.fill(Qt::black);
+    setHandlerRunner({}, {});
+    connect(&animTimer_, &QTimer::timeout, this, &BoardView::animTimerTick);
+    animTimer_.start(kBlipFrameMs);
+}
+
+void BoardView::setHandlerRunner(HandlerRunner run, std::function<bool()> busy) {
+    runner_ = run ? std::move(run) : [this](const std::function<void(Game&)>& handler) {
+        runHandler(game_, [&] { handler(game_); });
+    };
+    busy_ = busy ? std::move(busy) : [] { return false; };
+}
+
+void BoardView::redrawCell(int x, int y) {
+    const ViewWindow view = ViewWindow::of(game_.s);
+    if (view.shows(x, y)) update(markerArea(view.MaptoScreen(x, y)));
+}
+
+void BoardView::paintEvent(QPaintEvent* event) {
+    const QRect region = event->rect() & rect();
+    {
+        QPainter painter(&picture_);
+        painter.setClipRect(region);
+        if (images_.loaded()) paintBoard(painter, game_.s, images_, region);
+    }
+    // Pixel art stays crisp at any scale of the desktop: nearest neighbour, no smoothing.
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(rect(), picture_);
+}
+
+void BoardView::mouseMoveEvent(QMouseEvent* event) {
+    const int button = buttonCode(event->buttons());
+    const int shift = shiftCode(event->modifiers());
+    const QPoint p = boardPixel(event);
+    run([=](Game& g) { map_MouseMove(g, button, shift, p.x(), p.y()); });
+}
+
+void BoardView::mouseReleaseEvent(QMouseEvent* event) {
+    const int button = buttonCode(event->button());
+    const int shift = shiftCode(event->modifiers());
+    const QPoint p = boardPixel(event);
+    run([=, this](Game& g) {
+        if (auto click = map_MouseUp(g, button, shift, p.x(), p.y())) handOffClick(g, *click);
+    });
+}
+
+void BoardView::run(const std::function<void(Game&)>& handler) {
+    ++depth_;
+    runner_(handler);
+    --depth_;
+}
+
+// The one place a click on the board leaves for the marine actions.
+void BoardView::handOffClick(Game& g, const BoardClick& click) {
+    const ViewWindow view = ViewWindow::of(g.s);
+    if (onClick_)
+        onClick_(g, click.button, click.shift, view.mapX(click.cell.sx), view.mapY(click.cell.sy));
+}
+
+void BoardView::animTimerTick() {
+    if (depth_ > 0 || busy_()) return;
+    run(animTimer_Timer);
+}
+
+}  // namespace vaskorr::ui
