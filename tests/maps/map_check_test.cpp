@@ -45,13 +45,19 @@ constexpr const char* kDeck = R"(
        #E#     #E#     #E#
 )";
 
+// A board from rows whose used area goes on past the last wall drawn (around the entries).
+MapImage boardWithArea(const char* rows, int campaign, int mission, const std::string& extra,
+                       int maxX, int maxY) {
+    MapImage map =
+        boardFromText(rows, static_cast<i16>(campaign), static_cast<i16>(mission), extra);
+    map.maxX = static_cast<i16>(maxX);
+    map.maxY = static_cast<i16>(maxY);
+    return map;
+}
+
 // The deck for a mission, `extra` holding `cell` lines that change it.
 MapImage deck(int campaign, int mission, const std::string& extra = {}) {
-    MapImage map =
-        boardFromText(kDeck, static_cast<i16>(campaign), static_cast<i16>(mission), extra);
-    map.maxX = 30;  // the rows stop at the last wall; the used area goes on around the entries
-    map.maxY = 26;
-    return map;
+    return boardWithArea(kDeck, campaign, mission, extra, 30, 26);
 }
 
 std::string listed(const std::vector<MapFault>& faults) {
@@ -234,6 +240,68 @@ TEST(MapCheck, EachBrokenRuleIsFoundAtItsCell) {
             named = named || (f.x == b.x && f.y == b.y);
         }
         EXPECT_TRUE(named) << "no fault at (" << b.x << ", " << b.y << ")" << listed(faults);
+    }
+}
+
+// TORVAK 6 on a hall of 32 x 32 cells: seven start squares in the middle, the entries at
+// (13, 1) and (9, 30) at the ends of a corridor each, the second-wave cells (29, 12) and (29, 18)
+// outside two east doors, two exits in the west wall.
+constexpr const char* kTorvak6Hall = R"(
+
+            #E#
+            #.#
+            #.#
+            #.#
+            #.#
+            #.#
+            #.#
+    #########+##############
+    #......................#
+    #......................#
+    #......................###
+    X......................+.
+    #......................###
+    #......................#
+    #.......1111111........#
+    #......................#
+    #......................###
+    X......................+.
+    #......................###
+    #......................#
+    #......................#
+    #####+##################
+        #.#
+        #.#
+        #.#
+        #.#
+        #.#
+        #.#
+        #.#
+        #E#)";
+
+TEST(MapCheck, TorvakSixKeepsItsEntriesAndSecondWaveCells) {
+    struct Case {
+        const char* what;
+        std::string extra;
+        std::vector<std::string> faults;  // "rule (x, y)", or the rule alone for the whole map
+    };
+    const Case cases[] = {
+        {"as drawn", "", {}},
+        {"a third entry", "cell 29 12 marker=1", {"entry", "fixed (29, 12)", "fixed (29, 12)"}},
+        {"no entry at (9, 30)", "cell 9 30 marker=0", {"entry", "fixed (9, 30)"}},
+        {"a second-wave cell with floor", "cell 29 12 floor=1", {"entry (29, 12)"}},
+        {"a second-wave cell holding a door",
+         "cell 29 18 door=2",
+         {"door (29, 18)", "fixed (29, 18)"}},
+        {"one exit", "cell 4 18 marker=0 object=1", {"exit", "exit"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> found;
+        for (const MapFault& f : checkMap(boardWithArea(kTorvak6Hall, 2, 6, c.extra, 31, 31)))
+            found.push_back(
+                f.rule +
+                (f.x >= 0 ? " (" + std::to_string(f.x) + ", " + std::to_string(f.y) + ")" : ""));
+        EXPECT_EQ(found, c.faults) << c.what;
     }
 }
 
