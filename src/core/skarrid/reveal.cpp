@@ -55,7 +55,7 @@ void placeSkarrid(Game& g, int k, int x, int y, i16 moved, i16 hold) {
     r.frame = 1;
     g.s.map.set(x, y, kLayerOccupant, kOccupantSkarrid);
     g.s.map.set(x, y, kLayerIndex, k);
-    g.platform.redrawCell(x, y);
+    DrawTile(g, x, y);
 }
 
 // 4. A further Skarrid of the blip on (bx, by): the first usable cell around it, or lost.
@@ -95,7 +95,7 @@ void FlipBlip(Game& g, int index) {
     s.map.set(bx, by, kLayerIndex, 0);
     // 2. A false contact vanishes, and the cell it freed may expose other blips.
     if (blip.count == 0) {
-        g.platform.redrawCell(bx, by);
+        DrawTile(g, bx, by);
         DrawRadar(g);
         CheckBlips(g);
         return;
