@@ -8,6 +8,8 @@
 
 #include "harness.h"
 #include "map_check.h"
+#include "skarrid/sight.h"
+#include "state/map_loader.h"
 
 namespace vaskorr {
 namespace {
@@ -132,6 +134,53 @@ TEST(MissionMaps, EachDeploysItsRoster) {
         }
         expectSquadLeader(marines, *parse.map, 0, kMarkerStartSquad1, r.order1);
         expectSquadLeader(marines, *parse.map, r.secondSquad, kMarkerStartSquad2, r.order2);
+    }
+}
+
+// A room that must burn whole, and the cells at the middle of its sides a flamer may use.
+struct FlameRoom {
+    const char* map;
+    int minX, minY;  // the room is minX..minX + 2, minY..minY + 2
+};
+
+const FlameRoom kFlameRooms[] = {{"11", 6, 21}, {"14", 9, 7}, {"14", 9, 18}};
+
+// Whether a marine standing at (x, y), facing `facing`, sees all nine cells of the room at
+// grade 3 (frontal, close). A door in the opening is taken as opened.
+bool seesRoomWhole(const MapImage& map, const FlameRoom& room, int x, int y, int facing) {
+    GameState s;
+    installMap(s, map, "room.map");
+    if (s.map.at(x, y, kLayerDoor) == kDoorClosed) s.map.set(x, y, kLayerDoor, kDoorOpen);
+    MarineRecord& m = s.marines[0];
+    m.onBoard = 1;
+    m.facing = static_cast<i16>(facing);
+    m.x = static_cast<i16>(x);
+    m.y = static_cast<i16>(y);
+    s.map.set(x, y, kLayerOccupant, kOccupantMarine);
+    s.map.set(x, y, kLayerIndex, 0);
+    for (int ty = room.minY; ty <= room.minY + 2; ++ty)
+        for (int tx = room.minX; tx <= room.minX + 2; ++tx)
+            if (sightGrade(s, x, y, tx, ty) != kSightFrontalClose) return false;
+    return true;
+}
+
+// The mission's own sight rule, which the checker only approximates by the rooms' shape: from at
+// least one opening a flamer facing the room sees every cell of it at grade 3.
+TEST(MissionMaps, EachFlameRoomIsSeenWholeFromAnOpening) {
+    for (const FlameRoom& room : kFlameRooms) {
+        fs::path path = builtMap(room.map);
+        if (!fs::exists(path)) continue;
+        MapParse parse = readMapFile(path.string());
+        ASSERT_TRUE(parse.map) << parse.error;
+        int cx = room.minX + 1, cy = room.minY + 1;
+        bool seen = false;
+        for (int facing : {kNorth, kEast, kSouth, kWest}) {
+            // The opening lies two cells from the centre, against the facing.
+            int x = cx - 2 * facingDx(facing), y = cy - 2 * facingDy(facing);
+            if (parse.map->grid.at(x, y, kLayerFloor) == 0) continue;
+            seen = seen || seesRoomWhole(*parse.map, room, x, y, facing);
+        }
+        EXPECT_TRUE(seen) << room.map << ": room at (" << room.minX << ", " << room.minY << ")";
     }
 }
 
