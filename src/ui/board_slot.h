@@ -3,20 +3,13 @@
 #pragma once
 
 #include <QString>
-#include <QWidget>
 
-namespace vaskorr {
-struct Game;
-}
+#include "board_view.h"
 
 namespace vaskorr::ui {
 
-inline constexpr int kBoardColumns = 31;
-inline constexpr int kBoardRows = 18;
-inline constexpr int kCellPixels = 32;
-
 // The board picture `map`: 31 x 18 cells of 32 x 32 pixels.
-QWidget* createBoardView(Game& game, QWidget* parent);
+BoardView* createBoardView(Game& game, QWidget* parent);
 
 // Loads the board's bitmaps from `programFolder`/bmp; false with `error` naming the file that
 // is missing or unreadable.

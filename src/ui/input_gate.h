@@ -16,7 +16,6 @@ class InputGate : public QObject {
 
     InputGate(QWidget* window, QWidget* board);
 
-    void setBoard(QWidget* board) { board_ = board; }
     Mode mode() const { return mode_; }
     bool waiting() const { return mode_ != Mode::Open; }
 

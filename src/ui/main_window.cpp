@@ -85,6 +85,9 @@ QWidget* MainWindow::createCentralWidget() {
 
     board_ = createBoardView(game_, central);
     board_->installEventFilter(this);
+    // Board clicks are handlers like any other; the blip timer waits while one runs.
+    board_->setHandlerRunner([this](const std::function<void(Game&)>& handler) { run(handler); },
+                             [this] { return handlerDepth_ > 0; });
     layout->addWidget(board_, 0, Qt::AlignTop);
 
     auto* column = new QWidget(central);
@@ -168,10 +171,9 @@ void MainWindow::run(const std::function<void(Game&)>& handler) {
 }
 
 void MainWindow::afterHandler() {
+    // The game asks for its own redraws; the panel and the menus are mirrored here.
     panel_->mirror(game_.panel);
     syncMenus();
-    board_->update();
-    scanner_->update();
     if (game_.ended || platform_.stopping()) close();
 }
 

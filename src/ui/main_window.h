@@ -18,6 +18,7 @@ class QHBoxLayout;
 
 namespace vaskorr::ui {
 
+class BoardView;
 class ControlPanelWidget;
 class MessagePanel;
 class ScannerWidget;
@@ -44,7 +45,7 @@ class MainWindow : public QMainWindow {
     ControlPanelWidget* controlPanel() const { return panel_; }
     MessagePanel* messages() const { return messages_; }
     ScannerWidget* scanner() const { return scanner_; }
-    QWidget* board() const { return board_; }
+    BoardView* board() const { return board_; }
     bool scannerOnRight() const { return scannerOnRight_; }
     bool firstFramePainted() const { return firstFrame_; }
 
@@ -72,7 +73,7 @@ class MainWindow : public QMainWindow {
     int handlerDepth_ = 0;
     bool firstFrame_ = false;
 
-    QWidget* board_ = nullptr;
+    BoardView* board_ = nullptr;
     ControlPanelWidget* panel_ = nullptr;
     MessagePanel* messages_ = nullptr;
     ScannerWidget* scanner_ = nullptr;

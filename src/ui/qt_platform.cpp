@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include "board_view.h"
 #include "briefing_window.h"
 #include "control_panel_widget.h"
 #include "message_panel.h"
@@ -45,11 +46,6 @@ void QtPlatform::attach(const WindowParts& parts, Game& game) {
     game_ = &game;
     gate_ = std::make_unique<InputGate>(parts.window, parts.board);
     qApp->installEventFilter(gate_.get());
-}
-
-void QtPlatform::setBoard(QWidget* board) {
-    parts_.board = board;
-    if (gate_) gate_->setBoard(board);
 }
 
 BriefingWindow* QtPlatform::briefing() const {
@@ -141,9 +137,9 @@ void QtPlatform::redrawBoard() {
     mirrorPanel();
 }
 
-void QtPlatform::redrawCell(int, int) {
-    // The board widget repaints only what changed; the scanner follows every cell.
-    if (parts_.board) parts_.board->update();
+void QtPlatform::redrawCell(int x, int y) {
+    // The board repaints only that cell; the scanner follows every cell.
+    if (parts_.board) parts_.board->redrawCell(x, y);
     if (parts_.scanner) parts_.scanner->update();
     mirrorPanel();
 }
@@ -204,9 +200,13 @@ std::optional<std::string> QtPlatform::chooseMapFile(const OpenMapRequest& reque
     QString suffix = QString::fromStdString(request.defaultExtension);
     dialog.setDefaultSuffix(suffix.startsWith('.') ? suffix.mid(1) : suffix);
     dialog.selectFile(QString::fromStdString(request.initialFileName));
-    const bool chosen = runOpenDialog ? runOpenDialog(dialog) : dialog.exec() == QDialog::Accepted;
-    if (!chosen || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return dialog.selectedFiles().front().toStdString();
+    std::optional<QString> chosen;
+    if (runOpenDialog)
+        chosen = runOpenDialog(dialog);
+    else if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+        chosen = dialog.selectedFiles().front();
+    if (!chosen || chosen->isEmpty()) return std::nullopt;
+    return chosen->toStdString();
 }
 
 }  // namespace vaskorr::ui

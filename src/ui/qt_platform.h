@@ -21,6 +21,7 @@ class QWidget;
 
 namespace vaskorr::ui {
 
+class BoardView;
 class BriefingWindow;
 class ControlPanelWidget;
 class MessagePanel;
@@ -29,7 +30,7 @@ class ReportWindow;
 // The parts of the main window the game draws on.
 struct WindowParts {
     QWidget* window = nullptr;
-    QWidget* board = nullptr;
+    BoardView* board = nullptr;
     QWidget* scanner = nullptr;
     MessagePanel* messages = nullptr;
     ControlPanelWidget* panel = nullptr;
@@ -42,7 +43,6 @@ class QtPlatform : public Platform {
 
     // Connects the platform to the window and the game once both exist.
     void attach(const WindowParts& parts, Game& game);
-    void setBoard(QWidget* board);
 
     const QString& programFolder() const { return folder_; }
     InputGate* gate() const { return gate_.get(); }
@@ -54,7 +54,7 @@ class QtPlatform : public Platform {
 
     // Stand-ins for the modal windows (tests answer them without a person).
     std::function<int(QMessageBox&)> runBox;
-    std::function<bool(QFileDialog&)> runOpenDialog;  // true when a file was chosen
+    std::function<std::optional<QString>(QFileDialog&)> runOpenDialog;  // the chosen file
     std::function<void(ReportWindow&)> runReport;
 
     void playSound(std::string_view cue, SoundMode mode) override;

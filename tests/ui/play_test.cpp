@@ -1,0 +1,88 @@
+// The program as the player gets it: the real bitmaps and KESH 1 from the build's program
+// folder, turns played through the window's own buttons, and the start-up refusal of a folder
+// whose bitmaps are incomplete.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "board_view.h"
+#include "control_panel_widget.h"
+#include "report_window.h"
+#include "ui_fixture.h"
+
+using namespace vaskorr;
+using namespace vaskorr::ui;
+
+namespace {
+
+const QString kProgramFolder = VASKORR_BIN_DIR;
+
+// Copies the bitmaps of the program folder into `folder`/bmp, leaving out `missing`.
+void copyBitmapsWithout(const QString& folder, const QString& missing) {
+    QDir source(kProgramFolder + "/bmp");
+    QDir(folder).mkpath("bmp");
+    for (const QString& name : source.entryList(QDir::Files))
+        if (name != missing) QFile::copy(source.filePath(name), folder + "/bmp/" + name);
+}
+
+}  // namespace
+
+class PlayTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void missingBitmapIsNamed_data();
+    void missingBitmapIsNamed();
+    void kesh1PlaysTurnsThroughTheButtons();
+};
+
+void PlayTest::missingBitmapIsNamed_data() {
+    QTest::addColumn<QString>("missing");
+    QTest::newRow("first of the marines") << "mann.bmp";
+    QTest::newRow("a door") << "sdoorb.bmp";
+    QTest::newRow("the last mark") << "jammed.bmp";
+}
+
+void PlayTest::missingBitmapIsNamed() {
+    QFETCH(QString, missing);
+    QTemporaryDir folder;
+    copyBitmapsWithout(folder.path(), missing);
+    MainWindow window(folder.path(), 1);
+    QString error;
+    QVERIFY(!window.loadArt(error));
+    QVERIFY2(error.contains(missing), qPrintable(error));
+}
+
+void PlayTest::kesh1PlaysTurnsThroughTheButtons() {
+    if (!QFile::exists(kProgramFolder + "/maps/11.map")) QSKIP("maps/11.map is not built");
+    MainWindow window(kProgramFolder, 7);
+    QString artError;
+    QVERIFY2(window.loadArt(artError), qPrintable(artError));
+    window.platform().runBox = [](QMessageBox&) { return 0; };
+    window.platform().runReport = [](ReportWindow& report) { report.accept(); };
+    window.show();
+    std::string error;
+    QVERIFY2(window.formLoad((kProgramFolder + "/maps/11.map").toStdString(), error),
+             error.c_str());
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(window.firstFramePainted());
+    const GameState& s = window.game().s;
+    QCOMPARE(int(s.Campaign), 1);
+    QCOMPARE(int(s.Mission), 1);
+    QVERIFY(s.PlacingMarines);
+
+    QPushButton* turn = window.controlPanel()->button(Button::TurnButton);
+    QTest::mouseClick(turn, Qt::LeftButton);  // Begin Mission
+    QCOMPARE(turn->text(), QString("End Turn"));
+    QCOMPARE(int(s.TurnCount), 0);
+    for (int played = 1; played <= 2 && !window.game().ended; ++played) {
+        QTest::mouseClick(turn, Qt::LeftButton);  // End Turn: the whole Skarrid phase
+        if (window.game().ended) break;
+        QCOMPARE(int(s.TurnCount), played);
+        QCOMPARE(int(s.MarinePhase), 1);
+        QVERIFY(turn->isEnabled());
+    }
+}
+
+QTEST_MAIN(PlayTest)
+#include "play_test.moc"

@@ -1,0 +1,266 @@
+// The main window: caption and menus, the Blips Per Turn check marks, clicks and keys reaching
+// the game with the panel following, input held back while the game pauses, closing in a wait,
+// the open dialog and the briefing.
+#include <QFileDialog>
+#include <QMenuBar>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+
+#include "board_view.h"
+#include "briefing_window.h"
+#include "control_panel_widget.h"
+#include "message_panel.h"
+#include "ui_fixture.h"
+
+using namespace vaskorr;
+using namespace vaskorr::ui;
+using namespace vaskorr::ui::test;
+
+namespace {
+
+QStringList actionTexts(const QList<QAction*>& actions) {
+    QStringList texts;
+    for (QAction* action : actions)
+        if (!action->isSeparator()) texts << action->text();
+    return texts;
+}
+
+// Counts the clicks a widget is given.
+class ClickCounter : public QObject {
+  public:
+    int releases = 0;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonRelease) ++releases;
+        return false;
+    }
+};
+
+}  // namespace
+
+class WindowTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void captionAndMenus();
+    void blipsPerTurnCheckMarks_data();
+    void blipsPerTurnCheckMarks();
+    void buttonClickReachesTheGameAndThePanelFollows();
+    void keysReachTheGame();
+    void inputDuringAPauseIsDropped();
+    void pickWaitTakesOnlyBoardClicks();
+    void closingDuringAPauseEndsTheProgram();
+    void unreadableCommandLineMapIsRefused();
+    void openDialogAndARefusedMapKeepTheGame();
+    void briefingShowsTheMissionPage();
+    void helpKeyWithoutThePageShowsNothing();
+};
+
+void WindowTest::captionAndMenus() {
+    ProgramFolder folder;
+    WindowUnderTest w(folder);
+    QCOMPARE(w.window->windowTitle(), QString("Vaskorr-SP 1.0.9"));
+    QCOMPARE(actionTexts(w.window->menuBar()->actions()),
+             QStringList({"&Game", "&Options", "&About"}));
+    auto* game = w.window->menuBar()->findChild<QMenu*>("mnuGame");
+    QVERIFY(game);
+    QCOMPARE(actionTexts(game->actions()), QStringList({"&Open...", "E&xit"}));
+    auto* blips = w.window->findChild<QMenu*>("mnuBlipsPerTurn");
+    QVERIFY(blips);
+    QCOMPARE(blips->title(), QString("&Blips Per Turn"));
+    QCOMPARE(actionTexts(blips->actions()), QStringList({"&Normal", "x2", "x3", "x4"}));
+}
+
+void WindowTest::blipsPerTurnCheckMarks_data() {
+    QTest::addColumn<QStringList>("chosen");
+    QTest::addColumn<int>("modifier");
+    QTest::newRow("at start") << QStringList{} << 1;
+    QTest::newRow("x2") << QStringList{"mnuBPT2"} << 2;
+    QTest::newRow("x4") << QStringList{"mnuBPT4"} << 4;
+    QTest::newRow("x3 then Normal") << QStringList{"mnuBPT3", "mnuBPTNormal"} << 1;
+    QTest::newRow("x3 twice") << QStringList{"mnuBPT3", "mnuBPT3"} << 3;
+}
+
+void WindowTest::blipsPerTurnCheckMarks() {
+    QFETCH(QStringList, chosen);
+    QFETCH(int, modifier);
+    ProgramFolder folder;
+    WindowUnderTest w(folder);
+    for (const QString& name : chosen) w.window->findChild<QAction*>(name)->trigger();
+    QCOMPARE(int(w.window->game().s.BlipsPerTurnModifier), modifier);
+    const QStringList names{"mnuBPTNormal", "mnuBPT2", "mnuBPT3", "mnuBPT4"};
+    for (int k = 0; k < names.size(); ++k)
+        QCOMPARE(w.window->findChild<QAction*>(names[k])->isChecked(), k + 1 == modifier);
+}
+
+void WindowTest::buttonClickReachesTheGameAndThePanelFollows() {
+    ProgramFolder folder;
+    WindowUnderTest w(folder);
+    w.openKesh(folder);
+    ControlPanelWidget* panel = w.window->controlPanel();
+    QCOMPARE(panel->button(Button::TurnButton)->text(), QString("Begin Mission"));
+    QVERIFY(!panel->button(Button::Nextmarine)->isEnabled());
+
+    w.beginMission();
+    const GameState& s = w.window->game().s;
+    QCOMPARE(int(s.MarinePhase), 1);
+    QCOMPARE(panel->button(Button::TurnButton)->text(), QString("End Turn"));
+    QVERIFY(panel->button(Button::Nextmarine)->isEnabled());
+    // Every button shows what the game decided, caption and state.
+    const PanelState& decided = w.window->game().panel;
+    for (int k = 0; k < kButtonCount; ++k) {
+        QPushButton* button = panel->button(static_cast<Button>(k));
+        QCOMPARE(button->isEnabled(), decided.buttons[static_cast<std::size_t>(k)].enabled);
+    }
+    QCOMPARE(panel->findChild<QLabel*>("lblCP")->text(), QString::fromStdString(decided.lblCP));
+
+    // Next Marine moves the selection to the next marine of the squad.
+    const int before = s.mIdx;
+    QTest::mouseClick(panel->button(Button::Nextmarine), Qt::LeftButton);
+    QCOMPARE(int(s.mIdx), before + 1);
+    QCOMPARE(panel->findChild<QLabel*>("MarineName")->text(),
+             QString::fromStdString(w.window->game().panel.MarineName));
+}
+
+void WindowTest::keysReachTheGame() {
+    ProgramFolder folder;
+    WindowUnderTest w(folder);
+    w.openKesh(folder);
+    QTest::keyClick(w.window.get(), 'e');  // the turn button: Begin Mission
+    QVERIFY(!w.window->game().s.PlacingMarines);
+    const int before = w.window->game().s.mIdx;
+    QTest::keyClick(w.window.get(), 'N');  // upper case does nothing
+    QCOMPARE(int(w.window->game().s.mIdx), before);
+    QTest::keyClick(w.window.get(), 'n');
+    QCOMPARE(int(w.window->game().s.mIdx), before + 1);
+}
+
+void WindowTest::inputDuringAPauseIsDropped() {
+    ProgramFolder folder;
+    WindowUnderTest w(folder);
+    w.openKesh(folder);
+    w.beginMission();
+    const int before = w.window->game().s.mIdx;
+    bool clicked = false;
+    QTimer::singleShot(10, w.window.get(), [&] {
+        QTest::mouseClick(w.window->controlPanel()->button(Button::Nextmarine), Qt::LeftButton);
+        QTest::keyClick(w.window.get(), 'n');
+        clicked = true;
+    });
+    w.window->run([](Game& g) { g.platform.sleepMs(80); });
+    QVERIFY(clicked);
+    QCOMPARE(int(w.window->game().s.mIdx), before);
+    // Nothing was kept for later either.
+    QCoreApplication::processEvents();
+    QCOMPARE(int(w.window->game().s.mIdx), before);
+}
+
+void WindowTest::pickWaitTakesOnlyBoardClicks() {
+    ProgramFolder folder;
+    WindowUnderTest w(folder);
+    w.openKesh(folder);
+    w.beginMission();
+    ClickCounter boardClicks;
+    w.window->board()->installEventFilter(&boardClicks);
+    const int before = w.window->game().s.mIdx;
+    QTimer::singleShot(10, w.window.get(), [&] {
+        QTest::mouseClick(w.window->controlPanel()->button(Button::Nextmarine), Qt::LeftButton);
+        QTest::mouseClick(w.window->board(), Qt::LeftButton, {}, QPoint(40, 40));
+        w.window->close();
+    });
+    int pumps = 0;
+    w.window->run([&](Game& g) {
+        while (g.platform.pumpEvents()) ++pumps;
+    });
+    QCOMPARE(boardClicks.releases, 1);
+    QCOMPARE(int(w.window->game().s.mIdx), before);
+    QVERIFY(!w.window->isVisible());
+    QVERIFY(w.window->game().ended);
+}
+
+void WindowTest::closingDuringAPauseEndsTheProgram() {
+    ProgramFolder folder;
+    WindowUnderTest w(folder);
+    w.openKesh(folder);
+    QTimer::singleShot(10, w.window.get(), [&] { w.window->close(); });
+    bool ranOn = false;
+    w.window->run([&](Game& g) {
+        g.platform.sleepMs(60000);
+        ranOn = true;
+    });
+    QVERIFY(!ranOn);
+    QVERIFY(!w.window->isVisible());
+    QVERIFY(w.window->game().ended);
+}
+
+void WindowTest::unreadableCommandLineMapIsRefused() {
+    ProgramFolder folder;
+    WindowUnderTest w(folder);
+    std::string error;
+    const std::string missing = folder.path().toStdString() + "/maps/nowhere.map";
+    QVERIFY(!w.window->formLoad(missing, error));
+    QVERIFY2(error.find("nowhere.map") != std::string::npos, error.c_str());
+    QCOMPARE(int(w.window->game().s.Campaign), 0);
+}
+
+void WindowTest::openDialogAndARefusedMapKeepTheGame() {
+    ProgramFolder folder;
+    folder.writeFile("maps/broken.map", "not a map");
+    WindowUnderTest w(folder);
+    w.openKesh(folder);
+    w.beginMission();
+    const int turn = w.window->game().s.TurnCount;
+    QString shownFolder, suffix, selected;
+    QStringList filters;
+    w.window->platform().runOpenDialog = [&](QFileDialog& dialog) -> std::optional<QString> {
+        shownFolder = dialog.directory().absolutePath();
+        filters = dialog.nameFilters();
+        suffix = dialog.defaultSuffix();
+        selected = dialog.selectedFiles().value(0);
+        return folder.path() + "/maps/broken.map";
+    };
+    w.window->findChild<QAction*>("mnuOpen")->trigger();
+    QCOMPARE(shownFolder, QDir(folder.path() + "/maps").absolutePath());
+    QCOMPARE(filters, QStringList{"Vaskorr maps (*.map)"});
+    QCOMPARE(suffix, QString("map"));
+    QVERIFY2(selected.endsWith("11.map"), qPrintable(selected));
+    QCOMPARE(w.boxes.size(), 1);
+    QVERIFY2(w.boxes.front().contains("broken.map"), qPrintable(w.boxes.front()));
+    // The mission goes on as it was.
+    QCOMPARE(int(w.window->game().s.Campaign), 1);
+    QCOMPARE(int(w.window->game().s.MarinePhase), 1);
+    QCOMPARE(int(w.window->game().s.TurnCount), turn);
+}
+
+void WindowTest::briefingShowsTheMissionPage() {
+    ProgramFolder folder;
+    folder.writeFile("maps/11.html",
+                     "<html><body><h1>KESH 1</h1><p>Clear the deck.</p></body></html>");
+    WindowUnderTest w(folder);
+    w.openKesh(folder);
+    BriefingWindow* briefing = w.window->platform().briefing();
+    QVERIFY(briefing);
+    QVERIFY(briefing->isVisible());
+    QCOMPARE(briefing->windowTitle(), QString("Vaskorr Mission Briefing"));
+    QVERIFY(briefing->pagePath().endsWith("maps/11.html"));
+    QVERIFY(briefing->browser()->toPlainText().contains("Clear the deck."));
+    // F2 shows it again after Continue closed it.
+    briefing->close();
+    QTest::keyClick(w.window.get(), Qt::Key_F2);
+    QVERIFY(briefing->isVisible());
+}
+
+void WindowTest::helpKeyWithoutThePageShowsNothing() {
+    ProgramFolder folder;
+    WindowUnderTest w(folder);
+    QTest::keyClick(w.window.get(), Qt::Key_F1);
+    QVERIFY(!w.window->platform().briefing());
+    folder.writeFile("ctrlhelp.html", "<html><body>Keys</body></html>");
+    QTest::keyClick(w.window.get(), Qt::Key_F1);
+    QVERIFY(w.window->platform().briefing());
+    QVERIFY(w.window->platform().briefing()->pagePath().endsWith("ctrlhelp.html"));
+}
+
+QTEST_MAIN(WindowTest)
+#include "window_test.moc"
