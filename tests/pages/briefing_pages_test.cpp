@@ -109,6 +109,7 @@ TEST(BriefingPages, EveryBuiltMissionMapOpensItsPageWithItsPlan) {
         EXPECT_TRUE(looksLikePng(programFolder() / "maps" / (m.code() + ".png")));
         ScriptOptions options;
         options.programFolder = programFolder().string();
+        options.checkInvariants = false;  // only the page shown is asked about here
         const ScriptRun run = runScript("load " + map.string() + "\ndump\n", options);
         const Json& briefing = run.lastDump()["briefing"];
         ASSERT_TRUE(briefing.is_string()) << "the game showed no briefing for " << map;

@@ -1,17 +1,20 @@
 // The pages in Qt's own rich-text browser, the widget the briefing window uses: it takes the title,
 // keeps the plan's image and finds it beside the page, and draws the page on its dark ground. Each
-// page is also rendered to a PNG in the build folder for a look by eye.
+// page is also drawn whole through QTextDocument into a PNG in the build folder, for a look by eye.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTextFragment>
+#include <QTextFrame>
 #include <QTextImageFormat>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "page_text.h"
@@ -22,6 +25,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr QRgb kPageGround = 0xFF0D1214;  // the body's background in page.css
+constexpr int kShotWidth = 700;
 
 // The names of every image the document holds.
 QStringList imagesIn(const QTextDocument& document) {
@@ -43,13 +47,27 @@ QImage asImage(const QVariant& resource) {
     return QImage::fromData(resource.toByteArray());
 }
 
-// Shows a page as the briefing window would and saves what it draws.
-QImage render(QTextBrowser& browser, const fs::path& page, const std::string& shot) {
-    browser.resize(700, 1000);
+// Shows a page as the briefing window would and grabs what the widget draws.
+QImage show(QTextBrowser& browser, const fs::path& page) {
+    browser.resize(kShotWidth, 1000);
     browser.setSource(QUrl::fromLocalFile(QString::fromStdString(page.string())));
-    const QImage image = browser.grab().toImage();
+    return browser.grab().toImage();
+}
+
+// Draws the whole of a shown page through a copy of its document, beside the page's own files,
+// and saves it in the build folder for a look by eye.
+void saveWholePage(const QTextBrowser& browser, const fs::path& page, const std::string& shot) {
+    std::unique_ptr<QTextDocument> document(browser.document()->clone());
+    document->setBaseUrl(QUrl::fromLocalFile(QString::fromStdString(page.string())));
+    document->setTextWidth(kShotWidth);
+    QImage image(kShotWidth, static_cast<int>(document->size().height()), QImage::Format_RGB32);
+    // The browser paints the page's ground itself, from the root frame; a bare document does not.
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.fillRect(image.rect(), document->rootFrame()->frameFormat().background());
+    document->drawContents(&painter);
+    painter.end();
     image.save(QString::fromStdString((fs::path(VASKORR_RENDER_DIR) / shot).string()), "PNG");
-    return image;
 }
 
 TEST(BrowserRender, BriefingShowsItsTitleObjectiveAndPlan) {
@@ -60,8 +78,9 @@ TEST(BrowserRender, BriefingShowsItsTitleObjectiveAndPlan) {
         SCOPED_TRACE(m.code());
         ++shown;
         QTextBrowser browser;
-        const QImage shot = render(browser, programFolder() / "maps" / (m.code() + ".html"),
-                                   "briefing-" + m.code() + ".png");
+        const fs::path page = programFolder() / "maps" / (m.code() + ".html");
+        const QImage shot = show(browser, page);
+        saveWholePage(browser, page, "briefing-" + m.code() + ".png");
         EXPECT_TRUE(browser.documentTitle().startsWith(
             QString::fromStdString(m.campaignName + " " + std::to_string(m.mission) + ": ")));
         EXPECT_TRUE(browser.document()->toPlainText().contains("Objective: "));
@@ -77,7 +96,9 @@ TEST(BrowserRender, BriefingShowsItsTitleObjectiveAndPlan) {
 
 TEST(BrowserRender, HelpPageShowsItsTitleAndTables) {
     QTextBrowser browser;
-    const QImage shot = render(browser, programFolder() / "ctrlhelp.html", "ctrlhelp.png");
+    const fs::path page = programFolder() / "ctrlhelp.html";
+    const QImage shot = show(browser, page);
+    saveWholePage(browser, page, "ctrlhelp.png");
     EXPECT_EQ(browser.documentTitle(), QStringLiteral("Vaskorr Field Controls"));
     EXPECT_TRUE(browser.document()->toPlainText().contains("End Turn"));
     EXPECT_EQ(shot.pixel(shot.width() / 2, 2) | 0xFF000000u, kPageGround);

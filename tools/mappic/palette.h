@@ -34,10 +34,10 @@ inline constexpr QRgb kVoidColour = 0xFF0B0F0D;
 
 inline constexpr std::array<Swatch, kFeatureCount> kSwatches = {{
     {Feature::Floor, 0xFF8A9197, "deck"},
-    {Feature::Wall, 0xFF434A52, "bulkhead wall"},
+    {Feature::Wall, 0xFF434A52, "wall"},
     {Feature::Door, 0xFF2F6FE8, "door"},
     {Feature::Entry, 0xFF2BB04C, "Skarrid entry point"},
-    {Feature::Bulkhead, 0xFF9EE060, "sealable entry (bulkhead door)"},
+    {Feature::Bulkhead, 0xFF9EE060, "bulkhead (entry that can be sealed)"},
     {Feature::Exit, 0xFFE03232, "exit"},
     {Feature::StartSquad1, 0xFF38CBF5, "first squad deploys"},
     {Feature::StartSquad2, 0xFFF59A36, "second squad deploys"},
