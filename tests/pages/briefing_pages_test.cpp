@@ -106,7 +106,9 @@ TEST(BriefingPages, EveryBuiltMissionMapOpensItsPageWithItsPlan) {
         if (!fs::exists(fs::path(VASKORR_MAP_SOURCES) / (m.code() + ".txt"))) continue;
         SCOPED_TRACE(m.code());
         ++built;
-        EXPECT_TRUE(looksLikePng(programFolder() / "maps" / (m.code() + ".png")));
+        if (VASKORR_PLANS_DRAWN) {  // the desktop build draws them
+            EXPECT_TRUE(looksLikePng(programFolder() / "maps" / (m.code() + ".png")));
+        }
         ScriptOptions options;
         options.programFolder = programFolder().string();
         options.checkInvariants = false;  // only the page shown is asked about here
