@@ -1,5 +1,6 @@
 #include "control_panel_widget.h"
 
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -67,9 +68,12 @@ ControlPanelWidget::ControlPanelWidget(QWidget* parent) : QWidget(parent) {
 }
 
 QWidget* ControlPanelWidget::createLabels() {
-    auto* box = new QWidget(this);
+    // The selected marine's status, in a sunken box that keeps its size while it is empty.
+    auto* box = new QFrame(this);
+    box->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    box->setMinimumHeight(64);
     auto* layout = new QVBoxLayout(box);
-    layout->setContentsMargins(2, 0, 2, 0);
+    layout->setContentsMargins(6, 4, 6, 4);
     layout->setSpacing(2);
     marineName_ = new QLabel(box);
     marineName_->setObjectName("MarineName");

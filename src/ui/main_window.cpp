@@ -118,9 +118,11 @@ QWidget* MainWindow::createCentralWidget() {
     stack->addLayout(compassRow_);
     compassRow_->insertWidget(0, panel_->compass());
 
+    // The message panel lines up with the bottom of the board.
+    stack->addStretch(1);
     messages_ = new MessagePanel(column);
     stack->addWidget(messages_);
-    stack->addStretch(1);
+    column->setFixedHeight(board_->height());
     layout->addWidget(column, 0, Qt::AlignTop);
     return central;
 }

@@ -55,6 +55,7 @@ class WindowTest : public QObject {
     void openDialogAndARefusedMapKeepTheGame();
     void briefingShowsTheMissionPage();
     void helpKeyWithoutThePageShowsNothing();
+    void aboutBoxShowsTheVersion();
 };
 
 void WindowTest::captionAndMenus() {
@@ -260,6 +261,18 @@ void WindowTest::helpKeyWithoutThePageShowsNothing() {
     QTest::keyClick(w.window.get(), Qt::Key_F1);
     QVERIFY(w.window->platform().briefing());
     QVERIFY(w.window->platform().briefing()->pagePath().endsWith("ctrlhelp.html"));
+}
+
+void WindowTest::aboutBoxShowsTheVersion() {
+    ProgramFolder folder;
+    WindowUnderTest w(folder);
+    w.window->findChild<QAction*>("mnuAbout")->trigger();
+    auto* about = w.window->findChild<QDialog*>("frmAbout");
+    QVERIFY(about);
+    QVERIFY(about->isVisible());
+    QVERIFY(!about->isModal());
+    QCOMPARE(about->windowTitle(), QString("About Vaskorr"));
+    QCOMPARE(about->findChild<QLabel*>("lblVersion")->text(), QString("Version 1.0.9"));
 }
 
 QTEST_MAIN(WindowTest)
