@@ -1,9 +1,13 @@
 // The player's input in the driver: clicks on the panel's controls, keys and menu commands, each
 // handed to the handler the window would call.
 #include <array>
+#include <charconv>
 #include <string_view>
 
 #include "cli/driver.h"
+#include "marine/doors.h"
+#include "marine/map_click.h"
+#include "marine/movement.h"
 #include "missions/mission_framework.h"
 #include "turn/keyboard.h"
 #include "turn/menus.h"
@@ -23,10 +27,12 @@ struct ButtonHandler {
     Button button;
     Handler handler;
 };
-constexpr std::array<ButtonHandler, 4> kButtonHandlers = {{
+constexpr std::array<ButtonHandler, 6> kButtonHandlers = {{
     {Button::TurnButton, TurnButton_Click},
     {Button::Nextmarine, Nextmarine_Click},
     {Button::MissStatbtn, MissStatbtn_Click},
+    {Button::Doorbutton, Doorbutton_Click},
+    {Button::AboutFaceBtn, AboutFaceBtn_Click},
     {Button::btnUndo, btnUndo_Click},
 }};
 
@@ -55,8 +61,6 @@ constexpr std::array<MenuItem, 5> kMenuItems = {{
     {"mnuExit", mnuExit_Click},
 }};
 
-constexpr int kArrowCount = 8;
-
 void expectOneWord(const Driver::Words& args, const char* usage) {
     if (args.size() != 1) throw Malformed(std::string("usage: ") + usage);
 }
@@ -76,6 +80,38 @@ Handler clickHandler(Button b) {
 int arrowIndex(const std::string& word) {
     if (word.size() == 1 && word[0] >= '0' && word[0] < '0' + kArrowCount) return word[0] - '0';
     throw Malformed("an arrow is 0..7: " + word);
+}
+
+int cellCoordinate(const std::string& word) {
+    int v = 0;
+    auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), v);
+    if (ec != std::errc() || end != word.data() + word.size() || v < -32768 || v > 32767)
+        throw Malformed("a map cell coordinate is an integer: " + word);
+    return v;
+}
+
+// `mapclick X Y [right] [shift] [ctrl]`: the cell, the button and the shift state.
+struct MapClick {
+    int x = 0, y = 0;
+    int button = kMouseLeft;
+    int shift = kShiftNone;
+};
+
+MapClick parseMapClick(const Driver::Words& args) {
+    if (args.size() < 2 || args.size() > 5)
+        throw Malformed("usage: mapclick X Y [right] [shift] [ctrl]");
+    MapClick c{cellCoordinate(args[0]), cellCoordinate(args[1])};
+    for (std::size_t k = 2; k < args.size(); ++k) {
+        if (args[k] == "right" && c.button == kMouseLeft)
+            c.button = kMouseRight;
+        else if (args[k] == "shift" && !(c.shift & kShiftKeyHeld))
+            c.shift |= kShiftKeyHeld;
+        else if (args[k] == "ctrl" && !(c.shift & kCtrlKeyHeld))
+            c.shift |= kCtrlKeyHeld;
+        else
+            throw Malformed("mapclick takes right, shift and ctrl once each: " + args[k]);
+    }
+    return c;
 }
 
 template <typename Table>
@@ -110,8 +146,12 @@ Driver::Action Driver::parseInput(const std::string& command, const Words& args)
             if (!game_.panel.arrows[static_cast<std::size_t>(n)])
                 note("arrow " + std::to_string(n) + " is disabled: nothing happens");
             else
-                note("arrow " + std::to_string(n) + " does nothing yet: movement is not built");
+                Control_Click(game_, n);
         };
+    }
+    if (command == "mapclick") {
+        MapClick c = parseMapClick(args);
+        return [this, c] { MapClickAction(game_, c.button, c.shift, c.x, c.y); };
     }
     if (command == "key") {
         expectOneWord(args, "key C");

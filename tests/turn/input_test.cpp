@@ -44,7 +44,7 @@ TEST(Input, ADisabledHiddenOrUnbuiltControlDoesNothingWithANote) {
         EXPECT_EQ(before[part], after[part]) << part;
     for (const char* note :
          {"TurnButton is disabled", "arrow 2 is disabled", "MissStatbtn is hidden",
-          "kinter does nothing yet", "arrow 5 does nothing yet"})
+          "kinter does nothing yet"})
         EXPECT_NE(session.notes().find(note), std::string::npos) << note;
 }
 
@@ -107,7 +107,7 @@ TEST(Input, KeysGiveTheirCommandsOnlyWhileTheButtonIsOffered) {
                               "set CenterX 25\nset CenterY 25\n" + marinePhase();
     const KeyCase cases[] = {
         {"key n\n", 1, 0, 37, {"\\sound\\select.wav"}},
-        {"key N\nkey E\nkey x\nkey 8\nkey 5\n", 0, 0, 25, {}},  // exact characters only
+        {"key N\nkey E\nkey x\nkey 5\n", 0, 0, 25, {}},  // exact characters only
         {"key e\n", 0, 1, 30, {"\\sound\\click.wav"}},
         {"key c\n", 0, 0, 30, {}},
         {"set Targeting 1\ncall SetButtons\nkey n\nkey e\n", 0, 0, 25, {}},

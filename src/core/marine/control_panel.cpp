@@ -12,6 +12,9 @@ void setEnabled(PanelState& p, std::initializer_list<Button> buttons, bool enabl
     for (Button b : buttons) p[b].enabled = enabled;
 }
 
+// Two quarter turns.
+constexpr int kAboutFaceCost = 2;
+
 void setArrows(PanelState& p, bool enabled) {
     p.arrows.fill(enabled);
 }
@@ -65,15 +68,17 @@ void Set_Undo_Button(Game& g) {
     g.panel[Button::btnUndo].enabled = g.s.undoFlag;
 }
 
-// The rules of these elements arrive with the marine actions (doors, fire, assault, movement,
-// overwatch) and the mission objects; until then each keeps what it shows.
-void Set_Door_Button(Game&) {}
-void Set_Fire_Button(Game&) {}
-void Set_MnF_Button(Game&) {}
-void Set_Assault_Button(Game&) {}
-void Set_Controls(Game&) {}
-void Set_Aux_W_Button(Game&) {}
-void Set_MOK_Button(Game&) {}
-void Set_AF_Button(Game&) {}
+// Any step or turn needs a point; a backward step needs two, which the arrow itself checks.
+void Set_Controls(Game& g) {
+    const bool open = g.s.Targeting == 0 && canAfford(g.s, 1);
+    setArrows(g.panel, open);
+    g.panel[Button::AboutFaceBtn].enabled = open;
+}
+
+void Set_AF_Button(Game& g) {
+    const GameState& s = g.s;
+    g.panel[Button::AboutFaceBtn].enabled =
+        !s.PlacingMarines && s.Targeting == 0 && canAfford(s, kAboutFaceCost);
+}
 
 }  // namespace vaskorr

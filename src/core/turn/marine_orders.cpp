@@ -2,11 +2,9 @@
 
 namespace vaskorr {
 
-// These orders arrive with the marine actions (movement, ranged fire, doors, overwatch); until
-// then a key that gives one does nothing.
-void Control_Click(Game&, int) {}
+// These orders arrive with ranged fire and overwatch; until then a key or a click that gives one
+// does nothing.
 void kinter_Click(Game&) {}
-void Doorbutton_Click(Game&) {}
 void btnAuxWeapon_Click(Game&) {}
 
 }  // namespace vaskorr

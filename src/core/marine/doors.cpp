@@ -1,0 +1,195 @@
+#include "marine/doors.h"
+
+#include "marine/control_panel.h"
+#include "marine/overwatch.h"
+#include "skarrid/sight.h"
+#include "state/map_access.h"
+#include "turn/pause.h"
+#include "turn/points.h"
+#include "turn/selection.h"
+#include "turn/undo.h"
+#include "turn/view.h"
+
+namespace vaskorr {
+namespace {
+
+constexpr int kDoorActionCost = 1;
+constexpr double kDoorFramePause = 0.05;
+
+struct DoorCell {
+    i16 x = -1, y = -1;
+};
+
+bool workable(i16 door) {
+    return door == kDoorClosed || door == kDoorOpen;
+}
+
+// The first of the three cells across the line (`along` fixed, `across` - 1 .. + 1) that holds a
+// door to work; -1 when none does.
+i16 scanAcross(const GameState& s, int along, int across, bool alongIsColumn) {
+    for (int k = across - 1; k <= across + 1; ++k) {
+        i16 door = alongIsColumn ? Loc_Door(s, along, k) : Loc_Door(s, k, along);
+        if (workable(door)) return wrap16(k);
+    }
+    return -1;
+}
+
+DoorCell findDoorInFront(const GameState& s) {
+    DoorCell d;
+    const MarineRecord* m = selectedMarine(s);
+    if (!m) return d;
+    if (m->facing == kEast || m->facing == kWest) {  // 1.
+        d.x = wrap16(m->x + (m->facing == kEast ? 1 : -1));
+        d.y = scanAcross(s, d.x, m->y, true);
+    } else if (m->facing == kNorth || m->facing == kSouth) {  // 2.
+        d.y = wrap16(m->y + (m->facing == kSouth ? 1 : -1));
+        d.x = scanAcross(s, d.y, m->x, false);
+    }
+    // 3.
+    if (d.x < 0 || d.x > s.maxXused) d.x = -1;
+    if (d.y < 0 || d.y > s.maxYused) d.y = -1;
+    return d;
+}
+
+DoorCell checkDoorInFront(GameState& s) {
+    DoorCell d = findDoorInFront(s);
+    s.xpos = d.x;
+    s.ypos = d.y;
+    return d;
+}
+
+// An open door cannot close on a unit or remains, on the data unit, or on fire.
+bool doorwayBlocked(const GameState& s, int x, int y) {
+    bool occupied = Loc_Tile(s, x, y) > 0 && Loc_Object(s, x, y) != kOccupantNone;
+    return occupied || s.map.at(x, y, kLayerObject) == kObjectDataUnit || Loc_Status(s, x, y) > 0;
+}
+
+// Closing a bulkhead removes every Skarrid and blip in the 3 x 3 block around it (without counting
+// them as kills), and the remains lying there; marines stand unharmed.
+void crushAround(Game& g, int x, int y) {
+    GameState& s = g.s;
+    for (int cx = x - 1; cx <= x + 1; ++cx) {
+        for (int cy = y - 1; cy <= y + 1; ++cy) {
+            i16 kind = s.map.at(cx, cy, kLayerOccupant);
+            if (kind == kOccupantSkarrid) {
+                if (SkarridRecord* r = skarridAt(s, cx, cy)) r->state = kSkarridCrushed;
+            } else if (kind == kOccupantBlip) {
+                if (BlipRecord* b = blipAt(s, cx, cy)) b->state = kBlipUsedUp;
+            }
+            if (kind > kOccupantMarine) {
+                s.map.set(cx, cy, kLayerOccupant, kOccupantNone);
+                s.map.set(cx, cy, kLayerIndex, 0);
+                DrawTile(g, cx, cy);
+            }
+        }
+    }
+}
+
+void closeBulkhead(Game& g, int x, int y) {
+    GameState& s = g.s;
+    g.platform.playSound(kBulkheadCue, SoundMode::Async);
+    s.map.set(x, y, kLayerMarker, kMarkerNone);
+    crushAround(g, x, y);
+    s.map.set(x, y, kLayerFloor, 1);
+    s.map.set(x, y, kLayerDoor, kDoorMoving);
+    DrawTile(g, x, y);
+    s.map.set(x, y, kLayerDoor, kDoorClosed);
+    s.RemainingBulkheads = wrap16(s.RemainingBulkheads - 1);
+    if (s.Campaign == 3 && s.Mission == 1) s.WinCount = wrap16(s.WinCount + 1);
+    DrawTile(g, x, y);
+}
+
+// A door swinging: the moving frame, a short pause, then its new state.
+void swingDoor(Game& g, int x, int y, DoorState to) {
+    g.s.map.set(x, y, kLayerDoor, kDoorMoving);
+    DrawTile(g, x, y);
+    SHSleep(g, kDoorFramePause);
+    g.s.map.set(x, y, kLayerDoor, to);
+    DrawTile(g, x, y);
+}
+
+}  // namespace
+
+i16 Check_FS3_DoorX(GameState& s) {
+    return checkDoorInFront(s).x;
+}
+
+i16 Check_FS3_DoorY(GameState& s) {
+    return checkDoorInFront(s).y;
+}
+
+void UseDoorAction(Game& g, int x, int y) {
+    GameState& s = g.s;
+    // 1.
+    if (x == -1) {
+        DoorCell d = checkDoorInFront(s);
+        x = d.x;
+        y = d.y;
+    }
+    // 2. Working a door cancels move-and-fire.
+    s.moveNfire = 0;
+    const i16 door = Loc_Door(s, x, y);
+    if (door == kDoorClosed) {
+        // 3.
+        ClearUndo(g);
+        ChangeAP(g, kDoorActionCost);
+        OpenDoor(g, x, y);
+        CheckBlips(g);
+    } else if (door == kDoorOpen) {
+        // 4.
+        if (doorwayBlocked(s, x, y)) return;
+        ClearUndo(g);
+        ChangeAP(g, kDoorActionCost);
+        CloseDoor(g, x, y);
+    } else {
+        return;
+    }
+    // 5.
+    BreakOverwatch(g, s.mIdx);
+    Set_Aux_W_Button(g);
+}
+
+void Doorbutton_Click(Game& g) {
+    UseDoorAction(g, -1, -1);
+    SetButtons(g);
+}
+
+void OpenDoor(Game& g, int x, int y) {
+    g.platform.playSound(kOpenDoorCue, SoundMode::Async);
+    swingDoor(g, x, y, kDoorOpen);
+}
+
+void CloseDoor(Game& g, int x, int y) {
+    if (g.s.map.at(x, y, kLayerMarker) >= 1) {
+        closeBulkhead(g, x, y);
+        return;
+    }
+    g.platform.playSound(kCloseDoorCue, SoundMode::Async);
+    swingDoor(g, x, y, kDoorClosed);
+}
+
+void Set_Door_Button(Game& g) {
+    GameState& s = g.s;
+    ButtonState& button = g.panel[Button::Doorbutton];
+    // 1.
+    button.enabled = false;
+    // 2.
+    const MarineRecord* m = selectedMarine(s);
+    if (!m || s.PlacingMarines || m->cargo == kObjectToxins || !canAfford(s, kDoorActionCost))
+        return;
+    const DoorCell d = checkDoorInFront(s);
+    if (d.x == -1 || d.y == -1) return;
+    const bool occupied = Loc_Tile(s, d.x, d.y) > 0 && Loc_Object(s, d.x, d.y) != kOccupantNone;
+    if (occupied || Loc_Status(s, d.x, d.y) > 0) return;
+    // 3.
+    const i16 door = Loc_Door(s, d.x, d.y);
+    if (door == kDoorClosed && Loc_Tile(s, d.x, d.y) > 0) {
+        button.caption = kOpenDoorCaption;
+        button.enabled = true;
+    } else if (door == kDoorOpen) {
+        button.caption = kCloseDoorCaption;
+        button.enabled = true;
+    }
+}
+
+}  // namespace vaskorr

@@ -1,0 +1,129 @@
+#include "marine/map_click.h"
+
+#include <cstdlib>
+
+#include "marine/movement.h"
+#include "marine/placement.h"
+#include "state/map_access.h"
+#include "turn/marine_orders.h"
+#include "turn/selection.h"
+#include "turn/undo.h"
+#include "turn/view.h"
+
+namespace vaskorr {
+namespace {
+
+bool facesAlongColumn(int facing) {
+    return facing == kNorth || facing == kSouth;
+}
+
+bool facesAlongRow(int facing) {
+    return facing == kEast || facing == kWest;
+}
+
+void aboutFaceIfOffered(Game& g) {
+    if (g.panel[Button::AboutFaceBtn].enabled || g.s.PlacingMarines) AboutFaceBtn_Click(g);
+}
+
+// The arrow that steps the marine on (ox, oy) towards the click (x, y); -1 for none. Straight
+// ahead or behind along its facing, or along an exact diagonal.
+int arrowTowards(const GameState& s, int facing, int x, int y) {
+    const int dx = x - s.ox, dy = y - s.oy;
+    if (facesAlongColumn(facing) && dx == 0) return dy >= 0 ? kArrowSouth : kArrowNorth;
+    if (facesAlongRow(facing) && dy == 0) return dx <= 0 ? kArrowWest : kArrowEast;
+    if (dx == 0 || std::abs(dx) != std::abs(dy)) return -1;
+    if (dx < 0) return dy < 0 ? kArrowNorthWest : kArrowSouthWest;
+    return dy < 0 ? kArrowNorthEast : kArrowSouthEast;
+}
+
+// 4. A click on a marine: the left button selects another marine; on the selected marine it
+// fires (left) or uses the auxiliary weapon (right).
+void clickOnMarine(Game& g, int button, MarineRecord& clicked) {
+    GameState& s = g.s;
+    const int k = static_cast<int>(&clicked - s.marines.data());
+    if (k != s.mIdx) {
+        if (button != kMouseLeft) return;
+        ClearUndo(g);
+        // A marine that has acted loses the rest of its AP when the player switches away.
+        if (MarineRecord* left = selectedMarine(s); left && left->AP < kMarineAP) left->AP = 0;
+        s.mIdx = static_cast<i16>(k);
+        MakeMarineVisible(g, k);
+        Drawscrn(g);
+        g.platform.playSound(kSelectCue, SoundMode::Async);
+        return;
+    }
+    if (button == kMouseLeft) {
+        if (g.panel[Button::kinter].enabled) kinter_Click(g);
+    } else if (g.panel[Button::btnAuxWeapon].enabled) {
+        SaveUndo(g);
+        btnAuxWeapon_Click(g);
+    }
+}
+
+// 5. A click on any other cell: a step towards it (left) or a turn (right).
+void clickOnCell(Game& g, int button, int x, int y) {
+    GameState& s = g.s;
+    const MarineRecord* m = selectedMarine(s);
+    if (!m || m->onBoard != 1) return;
+    // Seam of ranged fire: with Shift, a storm kinter whose fire button is offered arms
+    // move-and-fire here (MFire_Button_Click) before the step.
+    if (button == kMouseLeft) {
+        const int arrow = arrowTowards(s, m->facing, x, y);
+        if (arrow >= 0) Control_Click(g, arrow);
+        return;
+    }
+    SaveUndo(g);
+    MapClickTurn(g, x, y);
+}
+
+}  // namespace
+
+void MapClickAction(Game& g, int button, int shift, int x, int y) {
+    GameState& s = g.s;
+    if (s.Targeting != 3) g.platform.setCursor(CursorKind::Normal);
+    if (const MarineRecord* m = selectedMarine(s)) {
+        s.ox = m->x;
+        s.oy = m->y;
+    }
+    s.tx = wrap16(x);
+    s.ty = wrap16(y);
+    // The placement stage arranges the squads instead.
+    if (s.PlacingMarines) {
+        if (button == kMouseRight) {
+            MapClickTurn(g, x, y);
+            Drawscrn(g);
+        } else {
+            placementLeftClick(g, shift, x, y);
+        }
+        return;
+    }
+    // 1.-3. Seam of ranged fire and the flamer: while Targeting is 1 (picking one of several
+    // targets), 2 (the overkill pick) or 3 (the flame chain) the click belongs to them.
+    if (s.Targeting != 0) return;
+    // 4.
+    if (MarineRecord* clicked = marineAt(s, x, y)) {
+        clickOnMarine(g, button, *clicked);
+        return;
+    }
+    // 5.
+    clickOnCell(g, button, x, y);
+}
+
+void MapClickTurn(Game& g, int x, int y) {
+    const GameState& s = g.s;
+    const MarineRecord* m = selectedMarine(s);
+    if (!m) return;
+    if (facesAlongColumn(m->facing)) {
+        if (y == s.oy && x != s.ox)
+            Control_Click(g, x > s.ox ? kArrowEast : kArrowWest);
+        else if (x == s.ox && y != s.oy)
+            aboutFaceIfOffered(g);
+    } else if (facesAlongRow(m->facing)) {
+        if (x == s.ox && y != s.oy)
+            Control_Click(g, y < s.oy ? kArrowNorth : kArrowSouth);
+        else if (y == s.oy && x != s.ox)
+            aboutFaceIfOffered(g);
+    }
+}
+
+}  // namespace vaskorr

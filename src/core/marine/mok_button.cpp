@@ -1,0 +1,153 @@
+// The control panel's mission-object button: whether the selected marine is offered an object
+// action, and which.
+#include <array>
+
+#include "marine/control_panel.h"
+#include "marine/movement.h"
+#include "state/map_access.h"
+#include "turn/points.h"
+#include "turn/selection.h"
+
+namespace vaskorr {
+namespace {
+
+// The missions with an object to handle.
+enum class ObjectMission { None, Kesh3, Torvak1, Torvak4, Valdren3, Valdren4, Valdren6 };
+
+ObjectMission objectMission(const GameState& s) {
+    struct Entry {
+        int campaign, mission;
+        ObjectMission which;
+    };
+    constexpr std::array<Entry, 6> kMissions = {{
+        {1, 3, ObjectMission::Kesh3},
+        {2, 1, ObjectMission::Torvak1},
+        {2, 4, ObjectMission::Torvak4},
+        {3, 3, ObjectMission::Valdren3},
+        {3, 4, ObjectMission::Valdren4},
+        {3, 6, ObjectMission::Valdren6},
+    }};
+    for (const Entry& e : kMissions)
+        if (s.Campaign == e.campaign && s.Mission == e.mission) return e.which;
+    return ObjectMission::None;
+}
+
+// What the mission's object action costs the marine.
+int actionCost(ObjectMission mission, const MarineRecord& m) {
+    switch (mission) {
+        case ObjectMission::Kesh3:
+            return 1;
+        case ObjectMission::Torvak1:
+        case ObjectMission::Torvak4:
+            return 2;
+        case ObjectMission::Valdren3:
+        case ObjectMission::Valdren4:
+            return 4;
+        case ObjectMission::Valdren6:
+            return m.cargo == kObjectToxins ? 1 : 2;
+        case ObjectMission::None:
+            break;
+    }
+    return 0;
+}
+
+constexpr int kAttachCost = 2;
+
+void show(ButtonState& button, const char* caption) {
+    button.visible = true;
+    if (caption) button.caption = caption;
+}
+
+bool isComputer(i16 kind) {
+    return kind >= kOccupantComputer1 && kind <= kOccupantComputer3;
+}
+
+bool isPump(i16 kind) {
+    return kind >= kOccupantPump1 && kind <= kOccupantPump4;
+}
+
+// 6. An empty-handed marine and the object at its feet (or the console before it).
+void offerPickUp(ButtonState& button, const GameState& s, ObjectMission mission,
+                 const MarineRecord& m, int fx, int fy) {
+    switch (s.map.at(m.x, m.y, kLayerObject)) {
+        case kObjectDataUnit:
+            show(button, "Get MOK");
+            break;
+        case kObjectArchive:
+            show(button, "Get Arc");
+            break;
+        case kObjectToxins:
+            show(button, "Get Toxins");
+            break;
+        case kObjectConsole:
+            if (Loc_Tile(s, fx, fy) != 0) break;
+            show(button, mission == ObjectMission::Torvak1    ? "Open"
+                         : mission == ObjectMission::Valdren3 ? "Download"
+                                                              : nullptr);
+            break;
+        default:
+            if (mission == ObjectMission::Valdren4 && isComputer(Loc_Object(s, fx, fy)))
+                show(button, "Use Console");
+            break;
+    }
+}
+
+// 10. The eight cells around the marine, clockwise from the north.
+constexpr std::array<std::array<int, 2>, 8> kAround = {{
+    {0, -1},
+    {1, -1},
+    {1, 0},
+    {1, 1},
+    {0, 1},
+    {-1, 1},
+    {-1, 0},
+    {-1, -1},
+}};
+
+void offerTakeOver(ButtonState& button, GameState& s, const MarineRecord& m) {
+    for (const auto& [dx, dy] : kAround) {
+        if (Loc_Object(s, m.x + dx, m.y + dy) != kOccupantMarine) continue;
+        const MarineRecord* other = marineAt(s, m.x + dx, m.y + dy);
+        if (other && other->cargo == kObjectDataUnit) show(button, "Take MOK");
+    }
+}
+
+}  // namespace
+
+void Set_MOK_Button(Game& g) {
+    GameState& s = g.s;
+    ButtonState& button = g.panel[Button::cmdMOK];
+    // 1.
+    button.visible = false;
+    // 2.
+    const ObjectMission mission = objectMission(s);
+    const MarineRecord* m = selectedMarine(s);
+    if (s.PlacingMarines || mission == ObjectMission::None || !m) return;
+    // 3.
+    const int fx = Check_FSX(m->x, m->facing), fy = Check_FSY(m->y, m->facing);
+    const int cost = actionCost(mission, *m);
+    // 4. The carrier of the data unit has no object action.
+    if (m->cargo == kObjectDataUnit) return;
+    // 5.
+    if (!canAfford(s, cost) || m->onBoard < 1) return;
+    // 6.
+    if (m->cargo == 0) offerPickUp(button, s, mission, *m, fx, fy);
+    // 7. No two loads of toxins on one cell.
+    if (m->cargo == kObjectToxins) {
+        show(button, "Drop Toxins");
+        if (s.map.at(m->x, m->y, kLayerObject) == kObjectToxins) button.visible = false;
+    }
+    // 8.
+    if (mission != ObjectMission::Valdren6 && mission != ObjectMission::Kesh3) return;
+    // 9.
+    if (mission == ObjectMission::Valdren6) {
+        if (m->cargo == 0 || !isPump(Loc_Object(s, fx, fy))) return;
+        button.caption = "Attach";
+        button.visible = canAfford(s, kAttachCost);
+        return;
+    }
+    // 10.
+    offerTakeOver(button, s, *m);
+}
+
+}  // namespace vaskorr

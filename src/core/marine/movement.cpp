@@ -1,0 +1,290 @@
+#include "marine/movement.h"
+
+#include <array>
+#include <cstdlib>
+
+#include "marine/control_panel.h"
+#include "marine/doors.h"
+#include "marine/overwatch.h"
+#include "marine/redraw.h"
+#include "missions/mission_framework.h"
+#include "skarrid/sight.h"
+#include "state/map_access.h"
+#include "turn/marine_orders.h"
+#include "turn/pause.h"
+#include "turn/points.h"
+#include "turn/selection.h"
+#include "turn/undo.h"
+#include "turn/view.h"
+
+namespace vaskorr {
+namespace {
+
+struct Offset {
+    int dx, dy;
+};
+
+// The cell change of each arrow.
+constexpr std::array<Offset, kArrowCount> kArrowSteps = {{
+    {0, -1},
+    {1, 0},
+    {0, 1},
+    {-1, 0},
+    {1, -1},
+    {1, 1},
+    {-1, 1},
+    {-1, -1},
+}};
+
+// The step-cost table: the facings from which a step along the arrow goes (partly) backwards.
+// -1 fills the second place of the orthogonal arrows.
+constexpr std::array<std::array<int, 2>, kArrowCount> kBackwardFacings = {{
+    {kSouth, -1},     // north
+    {kWest, -1},      // east
+    {kNorth, -1},     // south
+    {kEast, -1},      // west
+    {kSouth, kWest},  // north-east
+    {kNorth, kWest},  // south-east
+    {kNorth, kEast},  // south-west
+    {kSouth, kEast},  // north-west
+}};
+
+constexpr int kTurnCost = 1;
+constexpr int kForwardStepCost = 1;
+constexpr int kBackwardStepCost = 2;
+constexpr int kAboutFaceTurnCost = 1;
+constexpr double kAboutFacePause = 0.2;
+
+// The slide of a step: 4 pixels a frame, 0.005 s a frame.
+constexpr int kSlidePixelsPerFrame = 4;
+constexpr double kSlideFramePause = 0.005;
+
+bool isOrthogonal(int index) {
+    return index >= kArrowNorth && index <= kArrowWest;
+}
+
+// An orthogonal arrow to the marine's side is a quarter turn; ahead and behind are steps.
+bool isQuarterTurn(int index, int facing) {
+    return isOrthogonal(index) && index != facing && std::abs(index - facing) != 2;
+}
+
+int stepCost(int index, int facing) {
+    for (int backward : kBackwardFacings[static_cast<std::size_t>(index)])
+        if (backward == facing) return kBackwardStepCost;
+    return kForwardStepCost;
+}
+
+// A cell that a mover coming from a cell burning with `fromFire` may not enter: any unit or
+// remains, no floor, a closed door, or a fire other than the mover's own.
+bool impassable(const GameState& s, int x, int y, i16 fromFire) {
+    i16 fire = Loc_Status(s, x, y);
+    return Loc_Object(s, x, y) >= kOccupantMarine || Loc_Tile(s, x, y) == 0 ||
+           Loc_Door(s, x, y) == kDoorClosed || (fire != kFireNone && fire != fromFire);
+}
+
+// The missions in which a marine through an exit counts towards the objective.
+bool exitsCountForMission(const GameState& s) {
+    if (s.Campaign == 1) return s.Mission == 5;
+    if (s.Campaign == 2) return s.Mission == 2 || s.Mission == 3 || s.Mission == 6;
+    return false;
+}
+
+struct PixelPoint {
+    int x, y;
+};
+
+// MaptoScreen in pixels: where a cell lies on the board picture.
+PixelPoint screenOf(const GameState& s, int x, int y) {
+    const ScreenCell c = ViewWindow::of(s).MaptoScreen(x, y);
+    return {c.sx * kCellPixels, c.sy * kCellPixels};
+}
+
+// The frames of the slide between two cells. The window paints the sprite; each frame here has
+// the two tiles redrawn and waits. No slide for a cell left of or above the view, nor for none.
+void slideSprite(Game& g, int fromX, int fromY, int toX, int toY) {
+    PixelPoint from = screenOf(g.s, fromX, fromY), to = screenOf(g.s, toX, toY);
+    bool offView = from.x < 0 || from.y < 0 || to.x < 0 || to.y < 0;
+    bool still = from.x == to.x && from.y == to.y;
+    if (offView || still) return;
+    for (int moved = kSlidePixelsPerFrame; moved <= kCellPixels; moved += kSlidePixelsPerFrame) {
+        DrawTile(g, fromX, fromY);
+        DrawTile(g, toX, toY);
+        SHSleep(g, kSlideFramePause);
+    }
+}
+
+// 2. During placement an orthogonal arrow only turns the marine, at no cost.
+void placementTurn(Game& g, MarineRecord& m, int index) {
+    if (!isOrthogonal(index)) return;
+    m.facing = static_cast<i16>(index);
+    Drawscrn(g);
+}
+
+// 5. A quarter turn towards the arrow.
+void quarterTurn(Game& g, MarineRecord& m, int index) {
+    m.facing = static_cast<i16>(index);
+    g.platform.playSound(kMarineStepCue, SoundMode::Async);
+    DrawTile(g, m.x, m.y);
+    RedrawNeighbourMarkers(g, m.x, m.y);
+    ChangeAP(g, g.s.APcost);
+}
+
+// 8. The step itself; false when the way is blocked.
+bool stepTo(Game& g, MarineRecord& m, int x, int y) {
+    if (!onGrid(x, y) || Move_Blocked(g.s, m.x, m.y, x, y) != 0) return false;
+    AnimateMarineMove(g, m.x, m.y, x, y);
+    m.x = static_cast<i16>(x);
+    m.y = static_cast<i16>(y);
+    g.platform.playSound(kMarineStepCue, SoundMode::Async);
+    ChangeAP(g, g.s.APcost);
+    return true;
+}
+
+// 9. A marine on an exit square leaves the board; the next marine is selected.
+void leaveByExit(Game& g, MarineRecord& m) {
+    GameState& s = g.s;
+    if (s.map.at(m.x, m.y, kLayerMarker) != kMarkerExit) return;
+    ClearUndo(g);
+    s.map.set(m.x, m.y, kLayerOccupant, kOccupantNone);
+    s.map.set(m.x, m.y, kLayerIndex, 0);
+    DrawTile(g, m.x, m.y);
+    m.weaponState = kWeaponExited;
+    m.onBoard = 0;
+    if (exitsCountForMission(s)) {
+        s.WinCount = wrap16(s.WinCount + 1);
+        MissStatbtn_Click(g);
+    }
+    GetNextMarine(g);
+}
+
+// 10. After every turn and step: blips come into sight, move-and-fire shoots, the panel follows.
+void afterTurnOrStep(Game& g, const MarineRecord& mover) {
+    CheckBlips(g);
+    if (g.s.moveNfire == 1 && mover.onBoard == 1) kinter_Click(g);  // the move-and-fire shot
+    SetButtons(g);
+}
+
+// The selected marine, when it stands on the board and can take an order.
+MarineRecord* marineToOrder(GameState& s) {
+    MarineRecord* m = selectedMarine(s);
+    return m && m->onBoard == 1 ? m : nullptr;
+}
+
+}  // namespace
+
+void Control_Click(Game& g, int index) {
+    GameState& s = g.s;
+    MarineRecord* m = marineToOrder(s);
+    if (!m || index < 0 || index >= kArrowCount) return;
+    // 1. A target is being chosen.
+    if (s.Targeting >= 1) return;
+    // 2.
+    if (s.PlacingMarines) {
+        placementTurn(g, *m, index);
+        return;
+    }
+    // 3. These stand even when the turn or step is then refused.
+    MakeMarineVisible(g, s.mIdx);
+    SaveUndo(g);
+    BreakOverwatch(g, s.mIdx);
+    // 4.
+    s.APcost = kTurnCost;
+    s.SusFireBonus = 0;
+    if (m->weaponState == kWeaponOverwatch) m->weaponState = kWeaponReady;
+    // 5. Turn.
+    if (isQuarterTurn(index, m->facing)) {
+        if (!canAfford(s, s.APcost)) return;
+        quarterTurn(g, *m, index);
+        afterTurnOrStep(g, *m);
+        return;
+    }
+    // 6. Step cost.
+    s.APcost = static_cast<i16>(stepCost(index, m->facing));
+    if (!canAfford(s, s.APcost)) return;
+    const Offset d = kArrowSteps[static_cast<std::size_t>(index)];
+    const int x = m->x + d.dx, y = m->y + d.dy;
+    if (Loc_Door(s, x, y) == kDoorClosed && s.APcost == kForwardStepCost) {
+        // 7. Stepping forward into a closed door opens it, when the door button allows.
+        if (!g.panel[Button::Doorbutton].enabled) return;
+        UseDoorAction(g, x, y);
+    } else if (!stepTo(g, *m, x, y)) {  // 8.
+        return;
+    }
+    // 9.
+    leaveByExit(g, *m);
+    // 10.
+    afterTurnOrStep(g, *m);
+}
+
+void AboutFaceBtn_Click(Game& g) {
+    GameState& s = g.s;
+    MarineRecord* m = marineToOrder(s);
+    if (!m) return;
+    const bool placing = s.PlacingMarines;
+    SaveUndo(g);
+    for (int turn = 0; turn < 2; ++turn) {
+        if (!placing && turn == 0) BreakOverwatch(g, s.mIdx);
+        if (!placing && turn == 1) SHSleep(g, kAboutFacePause);
+        m->facing = turnRight(m->facing);
+        if (placing) {
+            DrawTile(g, m->x, m->y);  // free while the squads are placed
+            continue;
+        }
+        ChangeAP(g, kAboutFaceTurnCost);
+        DrawTile(g, m->x, m->y);
+        g.platform.playSound(kMarineStepCue, SoundMode::Async);
+    }
+    if (!placing) afterTurnOrStep(g, *m);
+}
+
+i16 Move_Blocked(const GameState& s, int fromX, int fromY, int toX, int toY) {
+    // 1. An exit square is open to a marine in its own phase, unless a unit stands on it.
+    if (s.map.at(toX, toY, kLayerMarker) == kMarkerExit &&
+        Loc_Object(s, fromX, fromY) == kOccupantMarine && s.MarinePhase == 1)
+        return Loc_Object(s, toX, toY) >= kOccupantMarine ? i16{1} : i16{0};
+    // 2. A mover standing on a cell without floor is never blocked.
+    if (Loc_Tile(s, fromX, fromY) == 0) return 0;
+    const i16 fromFire = Loc_Status(s, fromX, fromY);
+    // 3.
+    if (impassable(s, toX, toY, fromFire)) return 1;
+    // 4.
+    if (std::abs(toX - fromX) != 1 || std::abs(toY - fromY) != 1) return 0;
+    // 5. A diagonal step needs the side cell in the mover's column; the one in its row alone
+    // never refuses it.
+    if (!impassable(s, fromX, toY, fromFire)) return 0;
+    return impassable(s, toX, fromY, fromFire) ? i16{2} : i16{1};
+}
+
+i16 Check_FSX(int x, int facing) {
+    return wrap16(x + (facing == kEast ? 1 : facing == kWest ? -1 : 0));
+}
+
+i16 Check_FSY(int y, int facing) {
+    return wrap16(y + (facing == kSouth ? 1 : facing == kNorth ? -1 : 0));
+}
+
+void AnimateMarineMove(Game& g, int fromX, int fromY, int toX, int toY) {
+    GameState& s = g.s;
+    // 1. The marine is the one the old cell names.
+    const i16 index = s.map.at(fromX, fromY, kLayerIndex);
+    const int k = tableIndex(index, kMarineCount);
+    // 2.-3. The window picks the sprite (weapon and facing) from the record.
+    s.map.set(fromX, fromY, kLayerOccupant, kOccupantNone);
+    s.map.set(fromX, fromY, kLayerIndex, 0);
+    DrawTile(g, fromX, fromY);
+    RedrawNeighbourTiles(g, fromX, fromY);
+    // 4.
+    slideSprite(g, fromX, fromY, toX, toY);
+    // 5. A carried object travels with its carrier.
+    s.map.set(toX, toY, kLayerOccupant, kOccupantMarine);
+    s.map.set(toX, toY, kLayerIndex, index);
+    if (k >= 0 && s.marines[static_cast<std::size_t>(k)].cargo > 0) {
+        s.mokX = static_cast<i16>(toX);
+        s.mokY = static_cast<i16>(toY);
+    }
+    DrawTile(g, toX, toY);
+    RedrawNeighbourMarkers(g, toX, toY);
+    RedrawNeighbourMarkers(g, fromX, fromY);
+}
+
+}  // namespace vaskorr

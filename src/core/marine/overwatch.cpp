@@ -1,0 +1,21 @@
+#include "marine/overwatch.h"
+
+#include "marine/control_panel.h"
+#include "state/messages.h"
+#include "turn/view.h"
+
+namespace vaskorr {
+
+void BreakOverwatch(Game& g, int index) {
+    int k = tableIndex(index, kMarineCount);
+    if (k < 0) return;
+    MarineRecord& m = g.s.marines[static_cast<std::size_t>(k)];
+    bool watches = (m.weapons & (kWeaponKinter | kWeaponCannon)) != 0;
+    if (!watches || m.weaponState != kWeaponOverwatch) return;
+    m.weaponState = kWeaponReady;
+    DrawTile(g, m.x, m.y);
+    showMessage(g, kOverwatchBrokenText);
+    SetButtons(g);
+}
+
+}  // namespace vaskorr
