@@ -202,8 +202,15 @@ void MainWindow::switchScannerPlace() {
 }
 
 void MainWindow::showAbout() {
-    auto* box = new AboutBox(platform_.programFolder(), this);
-    box->show();
+    if (!about_) about_ = new AboutBox(platform_.programFolder(), this);
+    about_->show();
+    about_->raise();
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // The window takes the keys: every button and the board leave them to it.
+    setFocus();
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {

@@ -3,7 +3,9 @@
 // menu command enters the game through run(), which mirrors the panel afterwards.
 #pragma once
 
+#include <QDialog>
 #include <QMainWindow>
+#include <QPointer>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -54,6 +56,7 @@ class MainWindow : public QMainWindow {
     void boardFirstPainted();
 
   protected:
+    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -84,6 +87,7 @@ class MainWindow : public QMainWindow {
     QAction* mnuExit_ = nullptr;
     std::array<QAction*, 4> mnuBPT_{};  // Normal, x2, x3, x4
     QAction* mnuAbout_ = nullptr;
+    QPointer<QDialog> about_;
 };
 
 }  // namespace vaskorr::ui
