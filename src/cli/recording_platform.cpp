@@ -7,9 +7,13 @@ namespace vaskorr::cli {
 RecordingPlatform::RecordingPlatform(std::string programFolder)
     : programFolder_(std::move(programFolder)) {}
 
-void RecordingPlatform::playSound(std::string_view cue, SoundMode) { sounds.emplace_back(cue); }
+void RecordingPlatform::playSound(std::string_view cue, SoundMode) {
+    sounds.emplace_back(cue);
+}
 
-void RecordingPlatform::showMessage(std::string_view text) { messages.emplace_back(text); }
+void RecordingPlatform::showMessage(std::string_view text) {
+    messages.emplace_back(text);
+}
 
 void RecordingPlatform::infoBox(std::string_view title, std::string_view text) {
     boxes.push_back({std::string(title), std::string(text), std::nullopt});
@@ -27,7 +31,9 @@ bool RecordingPlatform::askYesNo(std::string_view title, std::string_view text) 
     return answer;
 }
 
-bool RecordingPlatform::pumpEvents() { return onPump && onPump(); }
+bool RecordingPlatform::pumpEvents() {
+    return onPump && onPump();
+}
 
 bool RecordingPlatform::showBriefing(std::string_view page) {
     std::string path = programFolder_ + "/" + std::string(page);
@@ -37,7 +43,9 @@ bool RecordingPlatform::showBriefing(std::string_view page) {
     return true;
 }
 
-void RecordingPlatform::showReport(const ReportText& shown) { report = shown; }
+void RecordingPlatform::showReport(const ReportText& shown) {
+    report = shown;
+}
 
 std::optional<std::string> RecordingPlatform::chooseMapFile(const OpenMapRequest&) {
     if (chosenFiles.empty()) return std::nullopt;

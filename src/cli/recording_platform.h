@@ -18,7 +18,7 @@ struct RecordedBox {
 };
 
 class RecordingPlatform : public Platform {
-public:
+  public:
     // `programFolder` is where pages are looked up ("<folder>/maps/11.html").
     explicit RecordingPlatform(std::string programFolder = ".");
 
@@ -39,9 +39,10 @@ public:
     void quit() override { quitRequested = true; }
 
     // Input the script supplies ahead of time.
-    std::deque<bool> answers;               // yes/no answers
-    std::deque<std::string> chosenFiles;    // paths the open dialog returns; empty = cancel
-    std::function<bool()> onPump;  // runs the next script line while the game waits; false at the end
+    std::deque<bool> answers;             // yes/no answers
+    std::deque<std::string> chosenFiles;  // paths the open dialog returns; empty = cancel
+    // Runs the next script line while the game waits; false at the end of the script.
+    std::function<bool()> onPump;
     std::function<void(const std::string&)> note;  // remarks for the driver's error stream
 
     // What the game showed since the last take (the driver's dump drains these).
@@ -57,7 +58,7 @@ public:
     bool quitRequested = false;
     int boardRedraws = 0, cellRedraws = 0, scannerRedraws = 0;
 
-private:
+  private:
     std::string programFolder_;
 };
 

@@ -14,8 +14,8 @@ Json recordJson(const Record& r, std::span<const FieldVar<Record>> fields) {
 
 Json reportJson(const std::optional<ReportText>& r) {
     if (!r) return nullptr;
-    return Json{{"result", r->result},     {"title", r->title},       {"blurb", r->blurb},
-                {"shots", r->shots},       {"accuracy", r->accuracy}, {"kills", r->kills},
+    return Json{{"result", r->result}, {"title", r->title},       {"blurb", r->blurb},
+                {"shots", r->shots},   {"accuracy", r->accuracy}, {"kills", r->kills},
                 {"losses", r->losses}};
 }
 

@@ -109,31 +109,25 @@ const FieldVar<MarineRecord> kMarineFields[] = {
 };
 
 const FieldVar<SkarridRecord> kSkarridFields[] = {
-    {"state", &SkarridRecord::state},
-    {"facing", &SkarridRecord::facing},
-    {"x", &SkarridRecord::x},
-    {"y", &SkarridRecord::y},
-    {"hold", &SkarridRecord::hold},
-    {"distance", &SkarridRecord::distance},
-    {"moved", &SkarridRecord::moved},
-    {"frame", &SkarridRecord::frame},
+    {"state", &SkarridRecord::state}, {"facing", &SkarridRecord::facing},
+    {"x", &SkarridRecord::x},         {"y", &SkarridRecord::y},
+    {"hold", &SkarridRecord::hold},   {"distance", &SkarridRecord::distance},
+    {"moved", &SkarridRecord::moved}, {"frame", &SkarridRecord::frame},
 };
 
 const FieldVar<BlipRecord> kBlipFields[] = {
-    {"state", &BlipRecord::state},
-    {"x", &BlipRecord::x},
-    {"y", &BlipRecord::y},
-    {"count", &BlipRecord::count},
-    {"hold", &BlipRecord::hold},
-    {"delay", &BlipRecord::delay},
-    {"moved", &BlipRecord::moved},
-    {"distance", &BlipRecord::distance},
+    {"state", &BlipRecord::state}, {"x", &BlipRecord::x},
+    {"y", &BlipRecord::y},         {"count", &BlipRecord::count},
+    {"hold", &BlipRecord::hold},   {"delay", &BlipRecord::delay},
+    {"moved", &BlipRecord::moved}, {"distance", &BlipRecord::distance},
     {"frame", &BlipRecord::frame},
 };
 
 }  // namespace
 
-std::span<const ScalarVar> scalarVars() { return kScalars; }
+std::span<const ScalarVar> scalarVars() {
+    return kScalars;
+}
 
 const ScalarVar* findScalar(std::string_view name) {
     for (const auto& v : kScalars)
@@ -141,8 +135,14 @@ const ScalarVar* findScalar(std::string_view name) {
     return nullptr;
 }
 
-std::span<const FieldVar<MarineRecord>> marineFields() { return kMarineFields; }
-std::span<const FieldVar<SkarridRecord>> skarridFields() { return kSkarridFields; }
-std::span<const FieldVar<BlipRecord>> blipFields() { return kBlipFields; }
+std::span<const FieldVar<MarineRecord>> marineFields() {
+    return kMarineFields;
+}
+std::span<const FieldVar<SkarridRecord>> skarridFields() {
+    return kSkarridFields;
+}
+std::span<const FieldVar<BlipRecord>> blipFields() {
+    return kBlipFields;
+}
 
 }  // namespace vaskorr::cli
