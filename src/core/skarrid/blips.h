@@ -5,7 +5,8 @@
 
 namespace vaskorr {
 
-// Registers the blips and entry points that a freshly opened map holds.
+// Registers the blips that a freshly opened map places (occupant kind 3) in blip records, each
+// cell then naming its record. Beyond 27 the extra cells are cleared.
 void CheckMapForBlips(Game& g);
 
 // Brings `count` blips in at the entry points; below 1, the reinforcements of this turn.

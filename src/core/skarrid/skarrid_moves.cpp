@@ -2,7 +2,15 @@
 
 #include <cstdlib>
 
+#include "marine/doors.h"
+#include "marine/movement.h"
+#include "skarrid/animation.h"
+#include "skarrid/pathing.h"
+#include "skarrid/sight.h"
+#include "skarrid/skarrid_attack.h"
 #include "state/map_access.h"
+#include "turn/pause.h"
+#include "turn/view.h"
 
 namespace vaskorr {
 namespace {
@@ -51,7 +59,195 @@ int NearestMarineBlip(Game& g, int x, int y) {
     return nearestMarine(g.s, x, y, [](const MarineRecord&) { return true; });
 }
 
-// Skarrid stand still until the movement rules arrive with the Skarrid side.
-void MoveSkarrid(Game&, int) {}
+namespace {
+
+constexpr int kSkarridAP = 6;
+constexpr int kPlanningPasses = 5;
+// Doors are opened only while this many points are used at most, and shut only as the last act.
+constexpr int kLastPointForOpening = 3;
+constexpr int kPointForClosing = 5;
+// A Skarrid further than this from its goal hesitates under a storm kinter on overwatch.
+constexpr int kHesitationDistance = 5;
+constexpr int kHesitantPointsUsed = 2;
+
+constexpr const char* kHissCue = "\\sound\\hiss.wav";
+
+SkarridRecord& recordOf(GameState& s, int index) {
+    return s.skarrids[static_cast<std::size_t>(index)];
+}
+
+void standOn(Game& g, int index, int x, int y) {
+    SkarridRecord& r = recordOf(g.s, index);
+    r.x = static_cast<i16>(x);
+    r.y = static_cast<i16>(y);
+    g.s.map.set(x, y, kLayerOccupant, kOccupantSkarrid);
+    g.s.map.set(x, y, kLayerIndex, index);
+    DrawTile(g, x, y);
+}
+
+// The first floor cell of the 3 x 3 block around (x, y) in the used area, column by column.
+std::optional<Cell> firstFloorAround(const GameState& s, int x, int y) {
+    for (int cx = x - 1; cx <= x + 1; ++cx)
+        for (int cy = y - 1; cy <= y + 1; ++cy)
+            if (Loc_Tile(s, cx, cy) >= 1) return Cell{cx, cy};
+    return std::nullopt;
+}
+
+// 3. A Skarrid waiting outside the floor comes in onto the entry when the floor behind it is
+// free. False when it cannot come in this phase.
+bool comeIn(Game& g, int index) {
+    GameState& s = g.s;
+    SkarridRecord& r = recordOf(s, index);
+    if (s.map.at(r.x, r.y, kLayerPath) == 0) return true;
+    const std::optional<Cell> entry = findPathStart(s);
+    if (!entry) {
+        g.platform.infoBox("", "cannot find entry");
+        return true;
+    }
+    const std::optional<Cell> inside = firstFloorAround(s, entry->x, entry->y);
+    // The entry itself may be taken by another arrival: that, too, keeps it out.
+    const bool entryTaken = Loc_Object(s, entry->x, entry->y) != kOccupantNone;
+    if (!inside || Loc_Object(s, inside->x, inside->y) >= kOccupantSkarrid || entryTaken) {
+        r.hold = wrap16(r.hold + 1);
+        r.moved = 1;
+        return false;
+    }
+    s.map.set(r.x, r.y, kLayerOccupant, kOccupantNone);
+    s.map.set(r.x, r.y, kLayerIndex, 0);
+    DrawTile(g, r.x, r.y);
+    standOn(g, index, entry->x, entry->y);
+    DrawRadar(g);
+    return true;
+}
+
+// 5. Under a storm kinter on overwatch at close range, a Skarrid far from its goal keeps 4 AP.
+void hesitateUnderFire(GameState& s, const SkarridRecord& r, int& apUsed) {
+    if (r.distance <= kHesitationDistance) return;
+    for (int k = 0; k < kDeployableMarines; ++k) {
+        const MarineRecord& m = s.marines[static_cast<std::size_t>(k)];
+        if (m.onBoard <= 0 || m.weapons != kWeaponKinter || m.weaponState != kWeaponOverwatch)
+            continue;
+        s.ox = m.x;
+        s.oy = m.y;
+        s.tx = r.x;
+        s.ty = r.y;
+        if (IsInLOS(s) == kSightFrontalClose) apUsed = kHesitantPointsUsed;
+    }
+}
+
+int facingOf(int dx, int dy) {
+    if (dy < 0) return kNorth;
+    if (dx > 0) return kEast;
+    if (dy > 0) return kSouth;
+    return kWest;
+}
+
+// 6.2. Turns the Skarrid so that it can take the step (dx, dy); true when it had to turn.
+bool faceTheStep(SkarridRecord& r, int dx, int dy, int& apUsed) {
+    if (dx == 0 || dy == 0) {
+        const int d = facingOf(dx, dy);
+        if (r.facing == d) return false;
+        if (r.facing == aboutFace(d)) ++apUsed;
+        r.facing = static_cast<i16>(d);
+        return true;
+    }
+    const int h = facingOf(dx, 0), v = facingOf(0, dy);
+    if (r.facing == h || r.facing == v) return false;
+    r.facing = static_cast<i16>(r.facing == aboutFace(h) ? v : h);
+    return true;
+}
+
+bool holdsObjectKeptOpen(const GameState& s, int x, int y) {
+    const i16 object = s.map.at(x, y, kLayerObject);
+    return object == kObjectDataUnit || object == kObjectArchive || object == kObjectToxins;
+}
+
+enum class Step { Acted, Attack, OutOfPoints };
+
+// 6.3-6.4. Works the door in the way, or steps.
+Step doorOrStep(Game& g, int index, int& apUsed) {
+    GameState& s = g.s;
+    SkarridRecord& r = recordOf(s, index);
+    const int nx = s.nsx, ny = s.nsy;
+    const i16 door = Loc_Door(s, nx, ny);
+    if (door == kDoorClosed) {
+        if (apUsed > kLastPointForOpening) return Step::OutOfPoints;
+        OpenDoor(g, nx, ny);
+        ++apUsed;
+        return Step::Acted;
+    }
+    if (door == kDoorOpen && apUsed == kPointForClosing && Loc_Object(s, nx, ny) == 0 &&
+        !holdsObjectKeptOpen(s, nx, ny)) {
+        CloseDoor(g, nx, ny);
+        ++apUsed;
+        return Step::Acted;
+    }
+    if (stepRefused(s, r.x, r.y, nx, ny)) return Step::Attack;
+    AnimateSkarridMove(g, r.x, r.y, nx, ny);
+    standOn(g, index, nx, ny);
+    ++apUsed;
+    return Step::Acted;
+}
+
+enum class Inner { Replan, Done };
+
+// 6. Spends the points on turns, doors, steps and attacks until they run out or a new path is
+// needed.
+Inner spendPoints(Game& g, int index, int& apUsed) {
+    GameState& s = g.s;
+    while (apUsed < kSkarridAP) {
+        SkarridRecord& r = recordOf(s, index);
+        bool attack = GetNextStep(s, index) <= 0;
+        if (!attack && !faceTheStep(r, s.nsx - r.x, s.nsy - r.y, apUsed)) {
+            const Step step = doorOrStep(g, index, apUsed);
+            if (step == Step::OutOfPoints) {
+                apUsed = kSkarridAP;
+                return Inner::Done;
+            }
+            attack = step == Step::Attack;
+        }
+        if (attack) {
+            const AttackEnd end = attackOrLookAround(g, index, apUsed);
+            if (end == AttackEnd::Died) return Inner::Done;
+            if (end == AttackEnd::Replan) return Inner::Replan;
+        }
+        // 6.5
+        DrawTile(g, r.x, r.y);
+        if (overwatchFireAt(g, index)) {
+            apUsed = kSkarridAP;
+            return Inner::Done;
+        }
+        SHSleep(g, 0.05);
+    }
+    return Inner::Done;
+}
+
+}  // namespace
+
+void MoveSkarrid(Game& g, int index) {
+    GameState& s = g.s;
+    if (tableIndex(index, kSkarridCount) < 0) return;
+    int apUsed = 0;
+    for (int passes = 0; apUsed < kSkarridAP && passes < kPlanningPasses;) {
+        SkarridRecord& r = recordOf(s, index);
+        // 1.
+        if (r.state == kSkarridFree || r.moved != 0) break;
+        // 2.
+        s.CurrClosestMarine = wrap16(NearestMarineIdx(g, r.x, r.y));
+        MarkPath(g, index);
+        ++passes;
+        // 3.
+        if (!comeIn(g, index)) return;
+        // 4.
+        MakeSkarridVisible(g, index);
+        g.platform.playSound(kHissCue, SoundMode::Async);
+        // 5.
+        hesitateUnderFire(s, r, apUsed);
+        // 6.
+        if (spendPoints(g, index, apUsed) == Inner::Done) break;
+    }
+    // 9.
+    recordOf(s, index).moved = 1;
+}
 
 }  // namespace vaskorr

@@ -1,0 +1,195 @@
+// The arrival of reinforcements: how many blips come this turn, at which entry points, and where
+// beside a crowded entry they wait.
+#include <algorithm>
+#include <array>
+#include <optional>
+
+#include "skarrid/blips.h"
+#include "skarrid/entries.h"
+#include "skarrid/pathing.h"
+#include "state/map_access.h"
+#include "turn/view.h"
+
+namespace vaskorr {
+namespace {
+
+// Entry points remembered, when only one blip may come through each.
+constexpr int kEntryMemory = 4;
+// A blip arriving at a crowded entry waits this many turns.
+constexpr int kCrowdedEntryDelay = 2;
+
+// 1. The blips of this turn.
+int rateOfTurn(const GameState& s) {
+    int count = s.BlipsPerTurn * s.BlipsPerTurnModifier;
+    if (s.ChangeBlipsTurn >= 1 && s.TurnCount >= s.ChangeBlipsTurn)
+        count = s.BlipsPerTurn2 * s.BlipsPerTurnModifier;
+    if (s.StopBlipsTurn >= 1 && s.TurnCount >= s.StopBlipsTurn) count = 0;
+    return count;
+}
+
+template <typename Visit>
+void forEachEntry(const GameState& s, Visit visit) {
+    for (int y = std::max<int>(s.minYused, 0); y <= std::min<int>(s.maxYused, kGridMax); ++y)
+        for (int x = std::max<int>(s.minXused, 0); x <= std::min<int>(s.maxXused, kGridMax); ++x) {
+            const i16 marker = s.map.at(x, y, kLayerMarker);
+            if (marker >= kMarkerEntry && marker <= kMarkerEntryLast && visit(x, y)) return;
+        }
+}
+
+int countEntries(const GameState& s) {
+    int n = 0;
+    forEachEntry(s, [&n](int, int) {
+        ++n;
+        return false;
+    });
+    return n;
+}
+
+Cell nthEntry(const GameState& s, int r) {
+    Cell found;
+    int n = 0;
+    forEachEntry(s, [&](int x, int y) {
+        found = {x, y};
+        return ++n == r;
+    });
+    return found;
+}
+
+int blipsOnMap(const GameState& s) {
+    return static_cast<int>(std::count_if(s.blips.begin(), s.blips.end(), [](const BlipRecord& b) {
+        return b.state == kBlipOnBoard;
+    }));
+}
+
+int freeRecords(const GameState& s) {
+    return static_cast<int>(std::count_if(
+        s.blips.begin(), s.blips.end(), [](const BlipRecord& b) { return b.state == kBlipFree; }));
+}
+
+// KESH 1 and KESH 4 keep some of their entry points shut to reinforcements.
+bool excludedByMission(const GameState& s, int r) {
+    if (s.Campaign == 1 && s.Mission == 1) return r == 3 || r == 4;
+    if (s.Campaign == 1 && s.Mission == 4) return r == 3 || r == 7;
+    return false;
+}
+
+struct EntryMemory {
+    std::array<int, kEntryMemory> numbers{};  // 0: an empty place
+    bool holds(int r) const {
+        return std::find(numbers.begin(), numbers.end(), r) != numbers.end();
+    }
+    void remember(int r) {
+        auto empty = std::find(numbers.begin(), numbers.end(), 0);
+        if (empty != numbers.end()) *empty = r;
+    }
+};
+
+// 5. An entry number 1..n, drawn until accepted; none when the mission shuts every entry. When
+// every open entry has had its blip this arrival, the memory is set aside for this blip.
+std::optional<int> drawEntry(Game& g, int n, EntryMemory& memory) {
+    const GameState& s = g.s;
+    const bool onePerEntry = s.OneBlipPerEntry >= 1;
+    auto acceptable = [&](int r, bool withMemory) {
+        return !excludedByMission(s, r) && !(withMemory && memory.holds(r));
+    };
+    auto anyAcceptable = [&](bool withMemory) {
+        for (int r = 1; r <= n; ++r)
+            if (acceptable(r, withMemory)) return true;
+        return false;
+    };
+    if (!anyAcceptable(false)) return std::nullopt;
+    const bool withMemory = onePerEntry && anyAcceptable(true);
+    for (;;) {
+        const int r = std::clamp(static_cast<int>(n * g.rng.next() + 1), 1, n);
+        if (!acceptable(r, withMemory)) continue;
+        if (onePerEntry) memory.remember(r);
+        return r;
+    }
+}
+
+bool freeVoid(const GameState& s, int x, int y) {
+    return onGrid(x, y) && s.map.at(x, y, kLayerOccupant) == kOccupantNone &&
+           s.map.at(x, y, kLayerFloor) == 0;
+}
+
+// 7. The entry cell itself, else a void cell around it, else a wall cell around it.
+std::optional<Cell> placeAt(const GameState& s, Cell entry) {
+    if (onGrid(entry.x, entry.y) && s.map.at(entry.x, entry.y, kLayerOccupant) == kOccupantNone)
+        return entry;
+    for (bool wallsToo : {false, true}) {
+        for (int x = entry.x - 1; x <= entry.x + 1; ++x)
+            for (int y = entry.y - 1; y <= entry.y + 1; ++y) {
+                if (x == entry.x && y == entry.y) continue;
+                if (freeVoid(s, x, y) && (wallsToo || s.map.at(x, y, kLayerObject) == 0))
+                    return Cell{x, y};
+            }
+    }
+    return std::nullopt;
+}
+
+// 3.3 A free record, drawn at random.
+int drawFreeRecord(Game& g) {
+    for (;;) {
+        const int k = std::min(static_cast<int>(g.rng.next() * kBlipCount), kBlipCount - 1);
+        if (g.s.blips[static_cast<std::size_t>(k)].state == kBlipFree) return k;
+    }
+}
+
+}  // namespace
+
+void NewBlips(Game& g, int count) {
+    GameState& s = g.s;
+    // 1.
+    if (count < 1) count = rateOfTurn(s);
+    // 2.
+    EntryMemory memory;
+    // 4. Without entry points nothing arrives.
+    const int n = countEntries(s);
+    if (n == 0) return;
+    // 3.
+    while (count >= 1) {
+        // 3.1
+        const int onMap = blipsOnMap(s);
+        if (count + onMap > kBlipCount) count = kBlipCount - onMap;
+        if (count <= 0) return;
+        // 3.2
+        if (freeRecords(s) < count)
+            for (BlipRecord& b : s.blips)
+                if (b.state == kBlipUsedUp) b.state = kBlipFree;
+        if (freeRecords(s) == 0) return;
+        // 3.3
+        const int k = drawFreeRecord(g);
+        BlipRecord& b = s.blips[static_cast<std::size_t>(k)];
+        b.state = kBlipOnBoard;
+        // 3.5-3.6
+        const std::optional<int> r = drawEntry(g, n, memory);
+        if (!r) {
+            b.state = kBlipFree;
+            return;
+        }
+        const Cell entry = nthEntry(s, *r);
+        // 3.7 An arrival with nowhere to stand does not come; its record stays free.
+        const std::optional<Cell> place = placeAt(s, entry);
+        if (!place) {
+            b.state = kBlipFree;
+            --count;
+            continue;
+        }
+        // 3.8
+        b.x = static_cast<i16>(place->x);
+        b.y = static_cast<i16>(place->y);
+        s.map.set(place->x, place->y, kLayerOccupant, kOccupantBlip);
+        s.map.set(place->x, place->y, kLayerIndex, k);
+        b.frame = 1;
+        // 3.9
+        if (EntryBlocked(s, entry.x, entry.y, Find_Entry_Direction(s, entry.x, entry.y), 0)) {
+            b.delay = wrap16(b.delay + kCrowdedEntryDelay);
+            b.hold = 1;
+        }
+        // 3.10
+        DrawTile(g, place->x, place->y);
+        --count;
+    }
+}
+
+}  // namespace vaskorr

@@ -1,0 +1,72 @@
+#include "skarrid/entries.h"
+
+#include "state/map_access.h"
+
+namespace vaskorr {
+namespace {
+
+// The search into the floor stops following a lone corridor at this depth, unless a marine
+// stands in it, and gives up beyond it.
+constexpr int kLoneCorridorDepth = 5;
+
+bool hasFloor(const GameState& s, int x, int y) {
+    return Loc_Tile(s, x, y) != 0;
+}
+
+bool inUsedArea(const GameState& s, int x, int y) {
+    return x >= s.minXused && x <= s.maxXused && y >= s.minYused && y <= s.maxYused;
+}
+
+// 1. The floor cell in front of the cell: a unit, remains or a fire of status 1 there.
+bool frontTaken(const GameState& s, int x, int y) {
+    const int d = Find_Entry_Direction(s, x, y);
+    const int fx = x + facingDx(d), fy = y + facingDy(d);
+    return Loc_Object(s, fx, fy) > 0 || Loc_Status(s, fx, fy) == kFireBurning1;
+}
+
+}  // namespace
+
+i16 Loc_SkarridEntry(const GameState& s, int x, int y) {
+    if (!inUsedArea(s, x, y)) return 0;
+    return s.map.at(x, y, kLayerMarker) == kMarkerEntry ? i16{1} : i16{0};
+}
+
+i16 Find_Entry_Direction(const GameState& s, int x, int y) {
+    if (y > 0 && hasFloor(s, x, y - 1)) return kNorth;
+    if (x < 49 && hasFloor(s, x + 1, y)) return kEast;
+    if (y < 49 && hasFloor(s, x, y + 1)) return kSouth;
+    if (x > 0 && hasFloor(s, x - 1, y)) return kWest;
+    return kNorth;
+}
+
+bool EntryBlocked(const GameState& s, int x, int y, int direction, int depth) {
+    // 1.
+    if (frontTaken(s, x, y)) return true;
+    // 2. VALDREN 3 opens with its squad at the doors: nothing waits before the first turn.
+    if (s.Campaign == 3 && s.Mission == 3 && s.TurnCount == 0) return false;
+    // 3.
+    if (depth > kLoneCorridorDepth) return false;
+    // 4. Ahead (A), and beside it a quarter turn counter-clockwise (B) and clockwise (C).
+    const int d = ((direction % 4) + 4) % 4;
+    const int ax = x + facingDx(d), ay = y + facingDy(d);
+    struct Branch {
+        int x, y, direction;
+    };
+    const int ccw = turnLeft(d), cw = turnRight(d);
+    const Branch branches[3] = {{ax + facingDx(ccw), ay + facingDy(ccw), ccw},
+                                {ax, ay, d},
+                                {ax + facingDx(cw), ay + facingDy(cw), cw}};
+    int floors = 0;
+    for (const Branch& b : branches) floors += hasFloor(s, b.x, b.y) ? 1 : 0;
+    if (floors == 0) return false;
+    for (const Branch& b : branches) {
+        if (!hasFloor(s, b.x, b.y)) continue;
+        if (floors == 1 && depth == kLoneCorridorDepth &&
+            Loc_Object(s, b.x, b.y) != kOccupantMarine)
+            return false;
+        if (EntryBlocked(s, b.x, b.y, b.direction, depth + 1)) return true;
+    }
+    return false;
+}
+
+}  // namespace vaskorr

@@ -1,0 +1,264 @@
+#include "skarrid/pathing.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+
+#include "marine/movement.h"
+#include "skarrid/entries.h"
+#include "skarrid/sight.h"
+#include "state/map_access.h"
+
+namespace vaskorr {
+namespace {
+
+struct Offset {
+    int dx, dy;
+};
+
+// Neighbours in the order every choice between them breaks ties: clockwise from north.
+constexpr std::array<Offset, 8> kNeighbours = {{
+    {0, -1},
+    {1, -1},
+    {1, 0},
+    {1, 1},
+    {0, 1},
+    {-1, 1},
+    {-1, 0},
+    {-1, -1},
+}};
+
+int sign(int v) {
+    return (v > 0) - (v < 0);
+}
+
+bool inUsedArea(const GameState& s, int x, int y) {
+    return x >= s.minXused && x <= s.maxXused && y >= s.minYused && y <= s.maxYused;
+}
+
+bool hasFloor(const GameState& s, int x, int y) {
+    return Loc_Tile(s, x, y) >= 1;
+}
+
+i16 pathAt(const GameState& s, int x, int y) {
+    return s.map.at(x, y, kLayerPath);
+}
+
+// The cells the path layer uses: columns 0..maxXused, rows 0..maxYused, never beyond the grid.
+int lastColumn(const GameState& s) {
+    return std::min<int>(s.maxXused, kGridMax);
+}
+int lastRow(const GameState& s) {
+    return std::min<int>(s.maxYused, kGridMax);
+}
+
+// The direction terms of a neighbour, for the signs (sx, sy) of the way to the goal.
+int directionTerms(const Offset& n, int sx, int sy, bool& outright) {
+    auto axis = [](int step, int towards, int other) {
+        if (step == towards) return other == 0 ? 2 : 1;
+        return other == 0 ? -2 : -1;
+    };
+    if (n.dx == 0) return axis(n.dy, sy, sx);  // north, south
+    if (n.dy == 0) {
+        if (n.dx > 0 && sx <= 0 && sy == 0) {  // east, straight away from a goal due west
+            outright = true;
+            return 0;
+        }
+        if (n.dx > 0 && sx <= 0) return -1;
+        return axis(n.dx, sx, sy);  // west, and east towards the goal
+    }
+    return (sign(n.dx) == sx ? 1 : -1) + (sign(n.dy) == sy ? 1 : -1);  // diagonals
+}
+
+// OverFear applies when a marine on overwatch has the cell in its frontal zone.
+bool underOverwatch(GameState& s, int x, int y) {
+    for (int k = 0; k < kDeployableMarines; ++k) {
+        const MarineRecord& m = s.marines[static_cast<std::size_t>(k)];
+        if (m.onBoard <= 0 || m.weaponState != kWeaponOverwatch) continue;
+        s.ox = m.x;
+        s.oy = m.y;
+        s.tx = static_cast<i16>(x);
+        s.ty = static_cast<i16>(y);
+        if (IsInLOS(s) > kSightSide) return true;
+    }
+    return false;
+}
+
+bool isGoal(const GameState& s, int x, int y) {
+    if (s.TargetObject < 1) return Loc_Object(s, x, y) == kOccupantMarine;
+    return s.map.at(x, y, kLayerObject) == s.TargetObject;
+}
+
+// The goal cell of CurrClosestMarine; none when it names neither a marine nor the target cell.
+std::optional<Cell> goalCell(const GameState& s) {
+    if (s.CurrClosestMarine == -2) return Cell{s.targetX, s.targetY};
+    const int k = tableIndex(s.CurrClosestMarine, kMarineCount);
+    if (k < 0) return std::nullopt;
+    const MarineRecord& m = s.marines[static_cast<std::size_t>(k)];
+    return Cell{m.x, m.y};
+}
+
+// 2. A unit waiting outside the floor starts on the entry beside it.
+Cell walkStart(const GameState& s, int x, int y) {
+    if (hasFloor(s, x, y) || Loc_SkarridEntry(s, x, y)) return {x, y};
+    Cell c{x, y};
+    for (const Offset& o : kNeighbours) {
+        if (Loc_SkarridEntry(s, c.x + o.dx, c.y + o.dy)) c = {c.x + o.dx, c.y + o.dy};
+    }
+    return c;
+}
+
+// The first cell, column by column, that carries `value` in the path layer.
+std::optional<Cell> findPathValue(const GameState& s, int value) {
+    for (int x = 0; x <= lastColumn(s); ++x)
+        for (int y = 0; y <= lastRow(s); ++y)
+            if (pathAt(s, x, y) == value) return Cell{x, y};
+    return std::nullopt;
+}
+
+}  // namespace
+
+i16 PathBlocked(const GameState& s, int x1, int y1, int x2, int y2) {
+    // 1.
+    if (!hasFloor(s, x1, y1)) return 0;
+    const bool diagonal = std::abs(x2 - x1) + std::abs(y2 - y1) > 1;
+    // 2.
+    if (diagonal && Loc_Object(s, x2, y2) == kOccupantMarine) return 1;
+    // 3.
+    if (!hasFloor(s, x2, y2) || Loc_Status(s, x2, y2) >= 1) return 1;
+    // 4.
+    if (!diagonal) return 0;
+    // 5. One free corner lets a diagonal step through.
+    auto obstructed = [&s](int x, int y) {
+        return Loc_Object(s, x, y) >= 1 || !hasFloor(s, x, y) || Loc_Door(s, x, y) == kDoorClosed ||
+               Loc_Status(s, x, y) != 0;
+    };
+    return obstructed(x1, y2) && obstructed(x2, y1) ? i16{1} : i16{0};
+}
+
+i16 ComputeNextMove(Game& g, int x, int y, int sx, int sy) {
+    GameState& s = g.s;
+    int best = -1;
+    for (const Offset& o : kNeighbours) {
+        const int nx = x + o.dx, ny = y + o.dy;
+        if (!inUsedArea(s, nx, ny)) continue;
+        // 1.
+        if (isGoal(s, nx, ny)) {
+            s.nsx = static_cast<i16>(nx);
+            s.nsy = static_cast<i16>(ny);
+            return kScoreGoal;
+        }
+        // 2.-3.
+        int score = -1;
+        if (hasFloor(s, nx, ny) && PathBlocked(s, x, y, nx, ny) == 0 &&
+            pathAt(s, nx, ny) == kPathOff) {
+            bool outright = false;
+            score = 5 + directionTerms(o, sx, sy, outright);
+            if (outright) score = -1;
+            if (Loc_Object(s, nx, ny) == kOccupantSkarrid) score -= 2;
+            if (underOverwatch(s, nx, ny)) score -= s.OverFear;
+        }
+        // 4.-5.
+        s.map.set(nx, ny, kLayerScore, score);
+        if (score > best) {
+            best = score;
+            s.nsx = static_cast<i16>(nx);
+            s.nsy = static_cast<i16>(ny);
+        }
+    }
+    return wrap16(best);
+}
+
+void MarkPathFrom(Game& g, int x, int y) {
+    GameState& s = g.s;
+    // 1.
+    for (int cx = 0; cx <= lastColumn(s); ++cx)
+        for (int cy = 0; cy <= lastRow(s); ++cy) s.map.set(cx, cy, kLayerPath, kPathOff);
+    // 2.-3.
+    const Cell start = walkStart(s, x, y);
+    Cell at = start;
+    if (at.x <= lastColumn(s) && at.y <= lastRow(s)) s.map.set(at.x, at.y, kLayerPath, 0);
+    const std::optional<Cell> goal = goalCell(s);
+    if (!goal) return;
+    int step = 1;       // the next number handed out
+    int backUp = step;  // lowered by each back-up, reset by each written step
+    // 4.
+    while (step <= kLastPathStep) {
+        const int dx = goal->x - at.x, dy = goal->y - at.y;
+        if (dx == 0 && dy == 0) {
+            // A unit already on its goal keeps its start mark.
+            if (at.x != start.x || at.y != start.y) s.map.set(at.x, at.y, kLayerPath, kPathGoal);
+            return;
+        }
+        const i16 result = ComputeNextMove(g, at.x, at.y, sign(dx), sign(dy));
+        if (result == kScoreGoal) return;
+        if (result >= 0) {
+            at = {s.nsx, s.nsy};
+            s.map.set(at.x, at.y, kLayerPath, step);
+            backUp = ++step;
+            continue;
+        }
+        // 6. A dead end: go back along the walk, one number at a time.
+        if (--backUp < 0) return;
+        std::optional<Cell> back = findPathValue(s, backUp);
+        if (!back) return;
+        at = *back;
+    }
+}
+
+void MarkPath(Game& g, int skarrid) {
+    const int k = tableIndex(skarrid, kSkarridCount);
+    if (k < 0) return;
+    const SkarridRecord& r = g.s.skarrids[static_cast<std::size_t>(k)];
+    MarkPathFrom(g, r.x, r.y);
+}
+
+void MarkBlipPath(Game& g, int blip) {
+    const int k = tableIndex(blip, kBlipCount);
+    if (k < 0) return;
+    const BlipRecord& b = g.s.blips[static_cast<std::size_t>(k)];
+    MarkPathFrom(g, b.x, b.y);
+}
+
+i16 GetNextStepFrom(GameState& s, int x, int y) {
+    const i16 c = pathAt(s, x, y);
+    i16 best = c;
+    for (int cy = y - 1; cy <= y + 1; ++cy) {
+        if ((cy < y && y <= 0) || (cy > y && y >= s.maxYused) || !onGrid(x, cy)) continue;
+        for (int cx = x - 1; cx <= x + 1; ++cx) {
+            if ((cx < x && x < 1) || (cx > x && x >= s.maxXused) || !onGrid(cx, cy)) continue;
+            const i16 v = pathAt(s, cx, cy);
+            if (v > best) {
+                best = v;
+                s.nsx = static_cast<i16>(cx);
+                s.nsy = static_cast<i16>(cy);
+            }
+        }
+    }
+    return best == c ? i16{0} : best;
+}
+
+i16 GetNextStep(GameState& s, int skarrid) {
+    const int k = tableIndex(skarrid, kSkarridCount);
+    if (k < 0) return 0;
+    const SkarridRecord& r = s.skarrids[static_cast<std::size_t>(k)];
+    return GetNextStepFrom(s, r.x, r.y);
+}
+
+i16 GetNextBlipStep(GameState& s, int blip) {
+    const int k = tableIndex(blip, kBlipCount);
+    if (k < 0) return 0;
+    const BlipRecord& b = s.blips[static_cast<std::size_t>(k)];
+    return GetNextStepFrom(s, b.x, b.y);
+}
+
+bool stepRefused(const GameState& s, int x1, int y1, int x2, int y2) {
+    return Move_Blocked(s, x1, y1, x2, y2) != 0 ||
+           s.map.at(x2, y2, kLayerOccupant) != kOccupantNone;
+}
+
+std::optional<Cell> findPathStart(const GameState& s) {
+    return findPathValue(s, 0);
+}
+
+}  // namespace vaskorr
