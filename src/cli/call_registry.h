@@ -16,6 +16,7 @@ void registerStateProcedures(ProcedureTable& t);
 void registerTurnProcedures(ProcedureTable& t);
 void registerMissionProcedures(ProcedureTable& t);
 void registerSightProcedures(ProcedureTable& t);
+void registerSkarridProcedures(ProcedureTable& t);
 void registerMarineProcedures(ProcedureTable& t);
 void registerViewProcedures(ProcedureTable& t);
 Json tileJson(const GameState& s, int x, int y);  // the `tile` command's answer (calls_view.cpp)

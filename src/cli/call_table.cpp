@@ -11,6 +11,7 @@ ProcedureTable buildTable() {
     registerTurnProcedures(t);
     registerMissionProcedures(t);
     registerSightProcedures(t);
+    registerSkarridProcedures(t);
     registerMarineProcedures(t);
     registerViewProcedures(t);
     return t;
