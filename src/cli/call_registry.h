@@ -18,6 +18,7 @@ void registerMissionProcedures(ProcedureTable& t);
 void registerSightProcedures(ProcedureTable& t);
 void registerSkarridProcedures(ProcedureTable& t);
 void registerMarineProcedures(ProcedureTable& t);
+void registerCombatProcedures(ProcedureTable& t);
 void registerViewProcedures(ProcedureTable& t);
 Json tileJson(const GameState& s, int x, int y);  // the `tile` command's answer (calls_view.cpp)
 

@@ -13,6 +13,7 @@ ProcedureTable buildTable() {
     registerSightProcedures(t);
     registerSkarridProcedures(t);
     registerMarineProcedures(t);
+    registerCombatProcedures(t);
     registerViewProcedures(t);
     return t;
 }

@@ -50,6 +50,7 @@ class Driver {
     Action parseLoad(const std::string& path);
     // The player's input: click, arrow, key, keydown, menu. An empty action for other commands.
     Action parseInput(const std::string& command, const Words& args);
+    Action parsePlayerInput(const std::string& command, const Words& args);
     void print(const std::string& json);
     void note(const std::string& text);
     bool pumpOneLine();

@@ -5,11 +5,16 @@
 #include <string_view>
 
 #include "cli/driver.h"
+#include "marine/aux_weapon.h"
+#include "marine/close_assault.h"
 #include "marine/doors.h"
 #include "marine/map_click.h"
 #include "marine/movement.h"
+#include "marine/ranged_fire.h"
+#include "marine/shot_dice.h"
 #include "missions/mission_framework.h"
 #include "turn/keyboard.h"
+#include "turn/marine_orders.h"
 #include "turn/menus.h"
 #include "turn/selection.h"
 #include "turn/startup.h"
@@ -27,13 +32,17 @@ struct ButtonHandler {
     Button button;
     Handler handler;
 };
-constexpr std::array<ButtonHandler, 6> kButtonHandlers = {{
+constexpr std::array<ButtonHandler, 10> kButtonHandlers = {{
     {Button::TurnButton, TurnButton_Click},
     {Button::Nextmarine, Nextmarine_Click},
     {Button::MissStatbtn, MissStatbtn_Click},
     {Button::Doorbutton, Doorbutton_Click},
     {Button::AboutFaceBtn, AboutFaceBtn_Click},
     {Button::btnUndo, btnUndo_Click},
+    {Button::kinter, kinter_Click},
+    {Button::MFire_Button, MFire_Button_Click},
+    {Button::Assault, Assault_Click},
+    {Button::btnAuxWeapon, btnAuxWeapon_Click},
 }};
 
 struct NamedKey {
@@ -125,6 +134,18 @@ const typename Table::value_type& named(const Table& table, const std::string& n
 }  // namespace
 
 Driver::Action Driver::parseInput(const std::string& command, const Words& args) {
+    Action input = parsePlayerInput(command, args);
+    if (!input || command == "mapclick") return input;
+    // While the cannon waits for its overkill pick only a board click is handled.
+    return [this, input, command] {
+        if (awaitingOverkillPick(game_.s))
+            note(command + " is ignored while an overkill target is picked");
+        else
+            input();
+    };
+}
+
+Driver::Action Driver::parsePlayerInput(const std::string& command, const Words& args) {
     if (command == "click") {
         expectOneWord(args, "click NAME");
         Button b = buttonNamed(args[0]);

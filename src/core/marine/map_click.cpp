@@ -2,8 +2,10 @@
 
 #include <cstdlib>
 
+#include "marine/flamer.h"
 #include "marine/movement.h"
 #include "marine/placement.h"
+#include "marine/ranged_fire.h"
 #include "state/map_access.h"
 #include "turn/marine_orders.h"
 #include "turn/selection.h"
@@ -61,12 +63,13 @@ void clickOnMarine(Game& g, int button, MarineRecord& clicked) {
 }
 
 // 5. A click on any other cell: a step towards it (left) or a turn (right).
-void clickOnCell(Game& g, int button, int x, int y) {
+void clickOnCell(Game& g, int button, int shift, int x, int y) {
     GameState& s = g.s;
     const MarineRecord* m = selectedMarine(s);
     if (!m || m->onBoard != 1) return;
-    // Seam of ranged fire: with Shift, a storm kinter whose fire button is offered arms
-    // move-and-fire here (MFire_Button_Click) before the step.
+    // With Shift, a storm kinter whose fire button is offered arms move-and-fire before the step.
+    if ((shift & kShiftKeyHeld) && g.panel[Button::kinter].enabled && (m->weapons & kWeaponKinter))
+        MFire_Button_Click(g);
     if (button == kMouseLeft) {
         const int arrow = arrowTowards(s, m->facing, x, y);
         if (arrow >= 0) Control_Click(g, arrow);
@@ -99,6 +102,9 @@ void MapClickAction(Game& g, int button, int shift, int x, int y) {
     }
     // 1.-3. Seam of ranged fire and the flamer: while Targeting is 1 (picking one of several
     // targets), 2 (the overkill pick) or 3 (the flame chain) the click belongs to them.
+    if (s.Targeting == 1) return pickTargetClick(g);
+    if (s.Targeting == 2) return pickOverkillClick(g);
+    if (s.Targeting == 3) return flamerChainClick(g);
     if (s.Targeting != 0) return;
     // 4.
     if (MarineRecord* clicked = marineAt(s, x, y)) {
@@ -106,7 +112,7 @@ void MapClickAction(Game& g, int button, int shift, int x, int y) {
         return;
     }
     // 5.
-    clickOnCell(g, button, x, y);
+    clickOnCell(g, button, shift, x, y);
 }
 
 void MapClickTurn(Game& g, int x, int y) {

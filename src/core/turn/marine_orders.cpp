@@ -1,10 +1,16 @@
 #include "turn/marine_orders.h"
 
+#include "marine/aux_weapon.h"
+#include "marine/ranged_fire.h"
+
 namespace vaskorr {
 
-// These orders arrive with ranged fire and overwatch; until then a key or a click that gives one
-// does nothing.
-void kinter_Click(Game&) {}
-void btnAuxWeapon_Click(Game&) {}
+void kinter_Click(Game& g) {
+    fireButtonAction(g);
+}
+
+void btnAuxWeapon_Click(Game& g) {
+    auxWeaponAction(g);
+}
 
 }  // namespace vaskorr

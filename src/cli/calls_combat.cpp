@@ -1,0 +1,77 @@
+// Procedures of combat: ranged fire and its dice, kills, close assault, overwatch fire, the flamer
+// and fire on the board.
+#include "cli/call_registry.h"
+#include "marine/aux_weapon.h"
+#include "marine/close_assault.h"
+#include "marine/fire.h"
+#include "marine/flamer.h"
+#include "marine/kills.h"
+#include "marine/overwatch_fire.h"
+#include "marine/ranged_fire.h"
+#include "marine/shot_dice.h"
+#include "marine/targets.h"
+#include "marine/tile_hits.h"
+
+namespace vaskorr::cli {
+namespace {
+
+// A shot procedure: refused (nothing done) while the cannon waits for its overkill pick, so that
+// no shot is ever re-entered from a script line pumped during the wait.
+template <auto Proc, int N>
+Procedure shotProc() {
+    return {N, [](Game& g, Args a) -> std::optional<int> {
+                if (awaitingOverkillPick(g.s)) return std::nullopt;
+                if constexpr (N == 0) Proc(g);
+                if constexpr (N == 1) Proc(g, a[0]);
+                if constexpr (N == 2) Proc(g, a[0], a[1]);
+                return std::nullopt;
+            }};
+}
+
+template <auto Proc, int N>
+Procedure combatProc() {
+    return {N, [](Game& g, Args a) -> std::optional<int> {
+                if constexpr (N == 0) Proc(g);
+                if constexpr (N == 1) Proc(g, a[0]);
+                if constexpr (N == 2) Proc(g, a[0], a[1]);
+                return std::nullopt;
+            }};
+}
+
+}  // namespace
+
+void registerCombatProcedures(ProcedureTable& t) {
+    // Ranged fire
+    t["AutoFire"] = shotProc<AutoFire, 0>();
+    t["FireKinter"] = shotProc<FireKinter, 0>();
+    t["ShootAtSkarrid"] = shotProc<ShootAtSkarrid, 1>();
+    t["ResolveCannonShot"] = shotProc<ResolveCannonShot, 2>();
+    t["AutoOverkill"] = shotProc<AutoOverkill, 1>();
+    t["WaitForTargetPick"] = combatProc<WaitForTargetPick, 0>();
+    t["MFire_Button_Click"] = shotProc<MFire_Button_Click, 0>();
+    t["JamWeapon"] = combatProc<JamWeapon, 1>();
+    t["clearTargetCircles"] = combatProc<clearTargetCircles, 0>();
+
+    // Hits, kills and wrecked objects
+    t["TileHitByKinter"] = shotProc<TileHitByKinter, 0>();
+    t["DestroyTargetObject"] = combatProc<DestroyTargetObject, 0>();
+    t["KillSkarrid"] = combatProc<KillSkarrid, 1>();
+    t["KillMarine"] = combatProc<KillMarine, 1>();
+    t["Splatter"] = combatProc<Splatter, 2>();
+
+    // Close assault
+    t["ThrowPunch"] = combatProc<ThrowPunch, 0>();
+    t["Assault_Click"] = shotProc<Assault_Click, 0>();
+
+    // Overwatch fire, as the Skarrid mover runs it after a Skarrid's action
+    t["OverwatchCheck"] = {
+        1, [](Game& g, Args a) -> std::optional<int> { return OverwatchCheck(g, a[0]) ? 1 : 0; }};
+
+    // The flamer and fire
+    t["FireFlamer"] = shotProc<FireFlamer, 0>();
+    t["SetFire"] = combatProc<SetFire, 0>();
+    t["BurnSkarrid"] = combatProc<BurnSkarrid, 1>();
+    t["DecayFire"] = combatProc<DecayFire, 0>();
+}
+
+}  // namespace vaskorr::cli

@@ -1,0 +1,15 @@
+// The auxiliary weapon button: overwatch for a ready gun, clearing a jam, or reloading a flamer.
+#pragma once
+
+#include "state/game.h"
+
+namespace vaskorr {
+
+inline constexpr const char* kSetOverwatchCue = "\\sound\\setover.wav";
+inline constexpr const char* kClearJamCue = "\\sound\\clearjam.wav";
+inline constexpr const char* kReloadCue = "\\sound\\reload.wav";
+
+// The action (btnAuxWeapon_Click) for the selected marine. It trusts the panel for the points.
+void auxWeaponAction(Game& g);
+
+}  // namespace vaskorr

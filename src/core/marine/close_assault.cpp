@@ -1,0 +1,222 @@
+#include "marine/close_assault.h"
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "marine/control_panel.h"
+#include "marine/kills.h"
+#include "marine/movement.h"
+#include "marine/overwatch.h"
+#include "skarrid/sight.h"
+#include "state/map_access.h"
+#include "turn/pause.h"
+#include "turn/points.h"
+#include "turn/selection.h"
+#include "turn/undo.h"
+#include "turn/view.h"
+
+namespace vaskorr {
+namespace {
+
+constexpr double kSwingPause = 0.05;
+constexpr int kAssaultCost = 1;
+constexpr int kToxinCarrierScore = 2;
+constexpr int kDoorBreakScore = 6;  // a blow breaks a door on 6 or more
+
+enum class Defender { Nothing, Unit, Door, Object };
+
+using SkarridDice = std::array<int, 3>;
+
+struct Fight {
+    MarineRecord* marine = nullptr;  // the marine taking part
+    Defender defender = Defender::Nothing;
+    bool skarridAttacks = false;
+    int sword = 0;  // 1: the marine's sword counts (bonus and parry)
+    int score = 0;
+};
+
+bool isUnit(int kind) {
+    return kind == kOccupantMarine || kind == kOccupantSkarrid;
+}
+
+bool carriesToxinsInTheLab(const GameState& s, const MarineRecord* m) {
+    return m && s.Campaign == 3 && s.Mission == 6 && m->cargo == kObjectToxins;
+}
+
+MarineRecord* marineOnCell(GameState& s, int x, int y) {
+    if (Loc_Object(s, x, y) != kOccupantMarine) return nullptr;
+    const int k = tableIndex(s.map.at(x, y, kLayerIndex), kMarineCount);
+    return k < 0 ? nullptr : &s.marines[static_cast<std::size_t>(k)];
+}
+
+// 2. What the defender's cell holds.
+Defender defenderOf(const GameState& s) {
+    if (isUnit(Loc_Object(s, s.AssTX, s.AssTY))) return Defender::Unit;
+    if (Loc_Door(s, s.AssTX, s.AssTY) == kDoorClosed) return Defender::Door;
+    const i16 object = s.map.at(s.AssTX, s.AssTY, kLayerObject);
+    if (s.TargetObject > 0 && object == s.TargetObject) return Defender::Object;
+    return Defender::Nothing;
+}
+
+int indexOf(const GameState& s, const MarineRecord* m) {
+    return m ? static_cast<int>(m - s.marines.data()) : -1;
+}
+
+// 3. The marine steps into the fight: its overwatch ends, and its sword counts only against a
+// foe in front of it.
+void prepareMarine(Game& g, Fight& f) {
+    GameState& s = g.s;
+    if (!f.marine) return;
+    f.sword = f.marine->closeCombat == kPowerSword ? 1 : 0;
+    BreakOverwatch(g, indexOf(s, f.marine));
+    if (!f.skarridAttacks) {
+        g.platform.playSound(kAirSwingCue, SoundMode::Async);
+        SHSleep(g, kSwingPause);
+    } else if (Check_FSX(f.marine->x, f.marine->facing) != s.AssX ||
+               Check_FSY(f.marine->y, f.marine->facing) != s.AssY) {
+        f.sword = 0;
+    }
+}
+
+int countAbove(const SkarridDice& d, int score) {
+    int n = 0;
+    for (int v : d) n += v > score;
+    return n;
+}
+
+// 9. The parry re-rolls the first die that beats the marine, else the first that ties.
+void parry(Game& g, SkarridDice& d, int score) {
+    for (int& v : d) {
+        if (v > score) {
+            v = g.rng.die(6);
+            return;
+        }
+    }
+    for (int& v : d) {
+        if (v == score) {
+            v = g.rng.die(6);
+            return;
+        }
+    }
+}
+
+// A tie with a sword and the parry still to make: the player may re-roll.
+bool choosesToParry(Game& g, int score) {
+    g.platform.playSound(kParryCue, SoundMode::Async);
+    if (score == 6) return true;
+    if (score == 1) return false;
+    return g.platform.askYesNo(kTiedTitlePrefix + std::to_string(score), kParryQuestion);
+}
+
+// 8. Unit against unit, until decided. True when the marine side wins.
+std::optional<bool> duel(Game& g, const Fight& f, SkarridDice& d) {
+    bool parried = false;
+    while (true) {
+        if (countAbove(d, f.score - 1) == 0) return true;  // every die below the score
+        const int above = countAbove(d, f.score);
+        if (above >= 2) return false;
+        const bool mayParry = f.sword >= 1 && !parried;
+        if (above == 1 && !mayParry) return false;
+        if (above == 0) {
+            if (f.sword == 0) return false;
+            if (parried || !choosesToParry(g, f.score)) return std::nullopt;
+        }
+        parry(g, d, f.score);
+        parried = true;
+    }
+}
+
+void marineSideWins(GameState& s, const Fight& f) {
+    s.AssResult = carriesToxinsInTheLab(s, f.marine) ? kAssaultUndecided : kAssaultMarineWins;
+}
+
+}  // namespace
+
+void ThrowPunch(Game& g) {
+    GameState& s = g.s;
+    // 1.-2.
+    s.AssResult = kAssaultUndecided;
+    Fight f;
+    f.defender = defenderOf(s);
+    f.skarridAttacks = Loc_Object(s, s.AssX, s.AssY) == kOccupantSkarrid;
+    if (f.defender == Defender::Nothing) return;
+    f.marine =
+        f.skarridAttacks ? marineOnCell(s, s.AssTX, s.AssTY) : marineOnCell(s, s.AssX, s.AssY);
+    const bool marineDie = !(f.skarridAttacks && f.defender != Defender::Unit);
+    // 3.-4.
+    if (marineDie) {
+        prepareMarine(g, f);
+        f.score = carriesToxinsInTheLab(s, f.marine) ? kToxinCarrierScore : g.rng.die(6) + f.sword;
+    }
+    // 5.
+    SkarridDice d{g.rng.die(6), g.rng.die(6), g.rng.die(6)};
+    // 6.
+    if (f.defender == Defender::Object) {
+        if (d[0] == 6 || d[1] == 6 || d[2] == 6) s.AssResult = kAssaultObjectDestroyed;
+        return;
+    }
+    // 7.
+    if (f.defender == Defender::Door) {
+        if (f.score < kDoorBreakScore)
+            s.AssResult = kAssaultSkarridWins;
+        else
+            marineSideWins(s, f);
+        return;
+    }
+    // 8.-10.
+    const std::optional<bool> marineWins = duel(g, f, d);
+    if (!marineWins)
+        s.AssResult = kAssaultUndecided;
+    else if (*marineWins)
+        marineSideWins(s, f);
+    else
+        s.AssResult = kAssaultSkarridWins;
+}
+
+void Assault_Click(Game& g) {
+    GameState& s = g.s;
+    MarineRecord* m = selectedMarine(s);
+    if (!m) return;
+    ClearUndo(g);
+    // 1.-3.
+    s.AssX = m->x;
+    s.AssY = m->y;
+    s.AssTX = Check_FSX(m->x, m->facing);
+    s.AssTY = Check_FSY(m->y, m->facing);
+    const int x = s.AssTX, y = s.AssTY;
+    SkarridRecord* foe = skarridAt(s, x, y);
+    const bool door = !foe && Loc_Door(s, x, y) == kDoorClosed;
+    ThrowPunch(g);
+    ChangeAP(g, kAssaultCost);
+    SetButtons(g);
+    // 4.
+    if (s.AssResult == kAssaultSkarridWins) {
+        if (door) {
+            g.platform.playSound(kDoorHitCue, SoundMode::Async);
+        } else if (foe && (foe->facing - m->facing == 2 || m->facing - foe->facing == 2)) {
+            KillMarine(g, s.mIdx);
+            GetNextMarine(g);
+            CheckBlips(g);
+        } else if (foe) {
+            foe->facing = aboutFace(m->facing);
+            DrawTile(g, x, y);
+        }
+    }
+    // 5.
+    if (s.AssResult == kAssaultMarineWins) {
+        if (door) {
+            s.map.set(x, y, kLayerDoor, kDoorDestroyed);
+            g.platform.playSound(kDoorHitCue, SoundMode::Async);
+            DrawTile(g, x, y);
+        } else if (foe) {
+            const bool sword = m->closeCombat == kPowerSword;
+            g.platform.playSound(sword ? kSwordHitCue : kFistHitCue, SoundMode::Async);
+            SHSleep(g, kSwingPause);
+            KillSkarrid(g, s.map.at(x, y, kLayerIndex));
+            CheckBlips(g);
+        }
+    }
+}
+
+}  // namespace vaskorr

@@ -1,0 +1,31 @@
+// Close assault: hand-to-hand combat with the Skarrid or the closed door in front. One procedure,
+// ThrowPunch, decides every blow of either side; the marine's own attack is the Assault button.
+#pragma once
+
+#include "state/game.h"
+
+namespace vaskorr {
+
+inline constexpr const char* kAirSwingCue = "\\sound\\airswing.wav";
+inline constexpr const char* kParryCue = "\\sound\\parry.wav";
+inline constexpr const char* kFistHitCue = "\\sound\\fisthit.wav";
+inline constexpr const char* kSwordHitCue = "\\sound\\swordhit.wav";
+inline constexpr const char* kParryQuestion = "Do you wish to parry?";
+inline constexpr const char* kTiedTitlePrefix = "Combat tied at ";
+
+// Outcomes of a close combat, left in AssResult.
+enum AssaultResult : i16 {
+    kAssaultUndecided = 0,    // a tie stands, or nothing happened
+    kAssaultSkarridWins = 1,  // for a marine striking a door: the blow fails
+    kAssaultMarineWins = 2,
+    kAssaultObjectDestroyed = 3,  // a Skarrid wrecked the mission object
+};
+
+// Resolves one close combat from the attacker on (AssX, AssY) against the defender on
+// (AssTX, AssTY) into AssResult. It applies nothing: each caller applies the outcome itself.
+void ThrowPunch(Game& g);
+
+// The Assault button: the selected marine strikes the cell in front, for 1 AP whatever comes.
+void Assault_Click(Game& g);
+
+}  // namespace vaskorr

@@ -1,0 +1,16 @@
+// The heavy flamer's chain of fire: cells chosen one after another on the board, each one a shot
+// of fuel, confirmed with the fire button.
+#pragma once
+
+#include "state/game.h"
+
+namespace vaskorr {
+
+// Starts laying a chain (Targeting 3). Nothing is spent yet.
+void FireFlamer(Game& g);
+
+// The board click on cell (tx, ty) while the chain is laid: adds the cell when the rules allow,
+// burns a Skarrid in it at once, and confirms the chain when the load runs out.
+void flamerChainClick(Game& g);
+
+}  // namespace vaskorr

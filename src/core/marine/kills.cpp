@@ -1,0 +1,138 @@
+#include "marine/kills.h"
+
+#include <string>
+
+#include "missions/report.h"
+#include "skarrid/sight.h"
+#include "state/map_access.h"
+#include "turn/pause.h"
+#include "turn/selection.h"
+#include "turn/view.h"
+
+namespace vaskorr {
+namespace {
+
+constexpr double kDeathPause = 0.2;
+constexpr double kMarineDeathPause = 1.0;
+// Fields 8..13 and 15..20 of a Skarrid record: its two path arrays, wiped when it dies.
+constexpr int kPathArrayA = 0;
+constexpr int kPathArrayB = 7;
+constexpr int kPathArrayLength = 6;
+
+// True when a unit on the board stands on (x, y) and the cell names it.
+bool livingUnitOn(GameState& s, int x, int y) {
+    return marineAt(s, x, y) || skarridAt(s, x, y) || blipAt(s, x, y);
+}
+
+void clearOccupant(GameState& s, int x, int y) {
+    s.map.set(x, y, kLayerOccupant, kOccupantNone);
+    s.map.set(x, y, kLayerIndex, 0);
+}
+
+void wipePaths(GameState& s, SkarridRecord& r) {
+    for (int k = 0; k < kPathArrayLength; ++k) {
+        r.work[static_cast<std::size_t>(kPathArrayA + k)] = -1;
+        r.work[static_cast<std::size_t>(kPathArrayB + k)] = -1;
+    }
+    for (int x = s.minXused; x <= s.maxXused; ++x)
+        for (int y = s.minYused; y <= s.maxYused; ++y) s.map.set(x, y, kLayerPath, -1);
+}
+
+bool flamerOnBoard(const GameState& s) {
+    for (int k = 0; k < kMarineCount; ++k) {
+        const MarineRecord& m = s.marines[static_cast<std::size_t>(k)];
+        if (m.onBoard == 1 && (m.weapons & kWeaponFlamer)) return true;
+    }
+    return false;
+}
+
+// 4. The data unit a dead carrier drops survives five times in six.
+void dropDataUnit(Game& g, int x, int y) {
+    if (g.rng.die(6) != 1) return;
+    g.platform.infoBox("Vaskorr", kMokDestroyedText);
+    g.s.map.set(x, y, kLayerObject, 0);
+    g.s.mokState = 2;
+}
+
+}  // namespace
+
+void Splatter(Game& g, int x, int y) {
+    g.s.map.set(x, y, kLayerOccupant, kOccupantRemains);
+    DrawTile(g, x, y);
+}
+
+void KillSkarrid(Game& g, int index) {
+    const int k = tableIndex(index, kSkarridCount);
+    if (k < 0) return;
+    GameState& s = g.s;
+    SkarridRecord& r = s.skarrids[static_cast<std::size_t>(k)];
+    if (r.state == kSkarridFree) return;  // already dead: no second kill to count
+    const int x = r.x, y = r.y;
+    const bool named = skarridAt(s, x, y) == &r;
+    if (named) Splatter(g, x, y);
+    g.platform.playSound(kDeadSkarridCue, SoundMode::Async);
+    SHSleep(g, kDeathPause);
+    r.state = kSkarridFree;
+    if (named) {
+        clearOccupant(s, x, y);
+        DrawTile(g, x, y);
+    }
+    wipePaths(s, r);
+    if (MarineRecord* m = selectedMarine(s)) ++m->kills;
+    ++s.KillCount;
+    g.panel.KillLbl = kKillLabelPrefix + std::to_string(s.KillCount);
+}
+
+void KillMarine(Game& g, int index) {
+    const int k = tableIndex(index, kMarineCount);
+    if (k < 0) return;
+    GameState& s = g.s;
+    MarineRecord& m = s.marines[static_cast<std::size_t>(k)];
+    if (m.onBoard != 1) return;  // dead or gone: no second loss to count
+    const int x = m.x, y = m.y;
+    const bool named = marineAt(s, x, y) == &m;
+    const i16 cargo = m.cargo;
+    // 1.-2.
+    ++s.stats_Losses;
+    m.onBoard = 0;
+    if (cargo > 0) s.map.set(x, y, kLayerObject, cargo);
+    // 3.
+    m.facing = kFacingDead;
+    DrawTile(g, x, y);
+    g.platform.playSound(kDeadMarineCue, SoundMode::Async);
+    SHSleep(g, kDeathPause);
+    if (named) clearOccupant(s, x, y);
+    // 4.-5.
+    if (cargo == kObjectDataUnit) dropDataUnit(g, x, y);
+    if (onGrid(x, y) && s.map.at(x, y, kLayerObject) == 0)
+        s.map.set(x, y, kLayerObject, kObjectBlood);
+    DrawTile(g, x, y);
+    m.x = -1;
+    m.y = -1;
+    m.cargo = 0;
+    m.target = 0;
+    SHSleep(g, kMarineDeathPause);
+    // 6.
+    const bool flamersGone = s.TargetFlamer == 1 && !flamerOnBoard(s);
+    if (flamersGone || !anyMarineOnBoard(s)) NoMoreMarines(g);
+}
+
+void DestroyTargetObject(Game& g) {
+    destroyObjectAt(g, g.s.targetX, g.s.targetY);
+}
+
+void destroyObjectAt(Game& g, int x, int y) {
+    GameState& s = g.s;
+    const bool unitThere = livingUnitOn(s, x, y);
+    if (!unitThere) Splatter(g, x, y);
+    g.platform.playSound(kDoorHitCue, SoundMode::Async);
+    SHSleep(g, kDeathPause);
+    s.TargetObject = 0;
+    s.map.set(x, y, kLayerObject, 0);
+    if (!unitThere) clearOccupant(s, x, y);
+    DrawTile(g, x, y);
+    CheckBlips(g);
+    if (s.Campaign == 1 && s.Mission == 6) ShowReport(g, kResultFailed);
+}
+
+}  // namespace vaskorr

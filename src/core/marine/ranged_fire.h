@@ -1,0 +1,29 @@
+// Ranged fire in the marine phase: the fire button, move-and-fire, the target scan with its
+// rings, and the board clicks that pick a target or place an overkill hit.
+#pragma once
+
+#include "state/game.h"
+
+namespace vaskorr {
+
+inline constexpr const char* kNotOverkillText = "Not a valid Overkill location";
+
+// The fire button's action (kinter_Click): confirms a flame chain being laid, starts one for a
+// heavy flamer, or scans for targets and fires a gun.
+void fireButtonAction(Game& g);
+
+// Arms move-and-fire: the marine's next step or turn ends with a free shot.
+void MFire_Button_Click(Game& g);
+
+// Scans the frontal zone of the selected marine: fires at a lone target, rings several for the
+// player to pick, and spends nothing when there is none.
+void AutoFire(Game& g);
+
+// The board click while several targets are ringed (Targeting 1): fires at a target in sight,
+// cancels on a cell that holds none.
+void pickTargetClick(Game& g);
+
+// The board click placing an overkill hit (Targeting 2).
+void pickOverkillClick(Game& g);
+
+}  // namespace vaskorr

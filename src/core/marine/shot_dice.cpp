@@ -1,0 +1,181 @@
+#include "marine/shot_dice.h"
+
+#include <string>
+
+#include "marine/control_panel.h"
+#include "marine/movement.h"
+#include "marine/targets.h"
+#include "marine/tile_hits.h"
+#include "state/messages.h"
+#include "turn/pause.h"
+#include "turn/selection.h"
+#include "turn/view.h"
+
+namespace vaskorr {
+namespace {
+
+constexpr Rgb kJammedColor{255, 0, 0};
+constexpr double kCannonPause = 0.3;
+constexpr double kKinterPause = 0.2;
+constexpr double kOverwatchPause = 0.3;
+constexpr double kJamPause = 0.05;
+constexpr int kHitFace = 5;  // a gun die of 5 or more hits with the bonus, or for the cannon
+
+MarineRecord* marineNumbered(GameState& s, int index) {
+    const int k = tableIndex(index, kMarineCount);
+    return k < 0 ? nullptr : &s.marines[static_cast<std::size_t>(k)];
+}
+
+int gunDie(Game& g) {
+    return g.rng.die(6);
+}
+
+void announceOverkill(Game& g, const char* prompt) {
+    clearMessages(g);
+    showMessage(g, kOverkillText);
+    showMessage(g, prompt);
+    g.platform.setCursor(CursorKind::Targeting);
+}
+
+}  // namespace
+
+bool firesCannon(const MarineRecord& m) {
+    return (m.weapons & kWeaponCannon) != 0;
+}
+
+void FireKinter(Game& g) {
+    GameState& s = g.s;
+    MarineRecord* m = selectedMarine(s);
+    if (!m) return;
+    const int fx = Check_FSX(m->x, m->facing), fy = Check_FSY(m->y, m->facing);
+    const i16 kept = s.map.at(fx, fy, kLayerFire);
+    s.map.set(fx, fy, kLayerFire, kFireMuzzle);
+    DrawTile(g, fx, fy);
+    g.platform.redrawCell(m->x, m->y);
+    if (firesCannon(*m)) {
+        g.platform.playSound(kCannonCue, SoundMode::Async);
+        SHSleep(g, kCannonPause);
+    } else if (s.MarinePhase == 1) {
+        g.platform.playSound(kKinterCue, SoundMode::Async);
+        SHSleep(g, kKinterPause);
+    } else {
+        g.platform.playSound(kOverwatchShotCue, SoundMode::Async);
+        SHSleep(g, kOverwatchPause);
+    }
+    s.map.set(fx, fy, kLayerFire, kept);
+    DrawTile(g, fx, fy);
+    clearTargetCircles(g);
+    ++s.stats_Shots;
+}
+
+void ShootAtSkarrid(Game& g, int index) {
+    GameState& s = g.s;
+    // 1. The bonus is read once, as it stood when the shot was fired.
+    g.rng.reseedFromClock();
+    const int d1 = gunDie(g), d2 = gunDie(g), d3 = gunDie(g);
+    const bool bonus = s.SusFireBonus >= 1;
+    s.Targeting = 0;
+    // 2.
+    const bool hit = d1 == 6 || d2 == 6 || (bonus && (d1 >= kHitFace || d2 >= kHitFace));
+    if (hit) TileHitByKinter(g);
+    // 3.
+    const bool overkill = (d1 == 6 && d2 == 6) || (bonus && d1 >= kHitFace && d2 >= kHitFace);
+    if (overkill && s.MarinePhase == 1) {
+        AutoOverkill(g, kKinterOverkillRadius);
+        if (s.Targeting == 2) announceOverkill(g, kKinterOverkillPrompt);
+    }
+    // 4.
+    if (!hit) g.platform.playSound("\\sound\\ric" + std::to_string(d1) + ".wav", SoundMode::Async);
+    // 5. Only overwatch fire jams a storm kinter.
+    if (s.MarinePhase == 0 && d3 == 6) JamWeapon(g, index);
+}
+
+void ResolveCannonShot(Game& g, int x, int y) {
+    GameState& s = g.s;
+    // 1.
+    const int d1 = gunDie(g), d2 = gunDie(g), d3 = gunDie(g), d4 = gunDie(g);
+    int hits = (d1 >= kHitFace) + (d2 >= kHitFace) + (d3 >= kHitFace);
+    // 2.
+    if (hits >= 1) {
+        s.tx = wrap16(x);
+        s.ty = wrap16(y);
+        TileHitByKinter(g);
+        --hits;
+    }
+    // 3. Overwatch fire loses the extra hits.
+    for (; s.MarinePhase == 1 && hits > 0; --hits) {
+        AutoOverkill(g, kCannonOverkillRadius);
+        if (s.Targeting != 2) continue;
+        s.TargetPicked = false;
+        announceOverkill(g, kCannonOverkillPrompt);
+        WaitForTargetPick(g);
+    }
+    // 4.
+    if (d4 == 6) JamWeapon(g, s.mIdx);
+}
+
+void AutoOverkill(Game& g, int radius) {
+    GameState& s = g.s;
+    // 1.
+    if (const MarineRecord* m = selectedMarine(s)) {
+        s.ox = m->x;
+        s.oy = m->y;
+    }
+    int found = 0, fx = 0, fy = 0;
+    for (int x = s.old_x - radius; x <= s.old_x + radius; ++x) {
+        for (int y = s.old_y - radius; y <= s.old_y + radius; ++y) {
+            if (!isOverkillCandidate(s, x, y) || !inFrontalZone(s, x, y)) continue;
+            ringTarget(s, x, y);
+            ++found;
+            fx = x;
+            fy = y;
+        }
+    }
+    // 2.
+    if (found == 0) {
+        s.Targeting = 0;
+    } else if (found == 1) {
+        s.tx = wrap16(fx);
+        s.ty = wrap16(fy);
+        TileHitByKinter(g);
+        DrawTile(g, fx, fy);
+        s.Targeting = 0;
+        clearTargetCircles(g);
+    } else {
+        s.Targeting = 2;
+        Drawscrn(g);
+        g.platform.playSound(kPipCue, SoundMode::Async);
+    }
+}
+
+bool awaitingOverkillPick(const GameState& s) {
+    return !s.TargetPicked;
+}
+
+void WaitForTargetPick(Game& g) {
+    GameState& s = g.s;
+    while (!s.TargetPicked) {
+        if (g.platform.pumpEvents()) continue;
+        // No pick can come: the extra hit is lost, as after a pick off target.
+        s.Targeting = 0;
+        s.old_x = -1;
+        s.old_y = -1;
+        s.TargetPicked = true;
+        g.platform.setCursor(CursorKind::Normal);
+        clearTargetCircles(g);
+    }
+}
+
+void JamWeapon(Game& g, int index) {
+    MarineRecord* m = marineNumbered(g.s, index);
+    if (!m) return;
+    g.platform.playSound(kJamCue, SoundMode::Async);
+    m->weaponState = kWeaponJammed;
+    DrawTile(g, m->x, m->y);
+    g.panel.wpnStatus = firesCannon(*m) ? kCannonJammedText : kKinterJammedText;
+    g.panel.wpnStatusColor = kJammedColor;
+    g.platform.redrawBoard();
+    SHSleep(g, kJamPause);
+}
+
+}  // namespace vaskorr

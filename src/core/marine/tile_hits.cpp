@@ -1,0 +1,91 @@
+#include "marine/tile_hits.h"
+
+#include "marine/kills.h"
+#include "marine/targets.h"
+#include "skarrid/sight.h"
+#include "state/map_access.h"
+#include "state/messages.h"
+#include "turn/selection.h"
+#include "turn/view.h"
+
+namespace vaskorr {
+namespace {
+
+constexpr int kDampingHitsToDestroy = 2;
+
+// 2. The damping controls of TORVAK 5 give way at the second hit.
+void hitDampingControls(Game& g) {
+    GameState& s = g.s;
+    ++s.WinCount;
+    if (s.WinCount < kDampingHitsToDestroy) {
+        g.platform.playSound(kDoorHitCue, SoundMode::Async);
+    } else {
+        s.targetX = s.tx;
+        s.targetY = s.ty;
+        DestroyTargetObject(g);
+    }
+    showMessage(g, kDampingHitText);
+}
+
+// 3. A pod quarter of VALDREN 5 loses one of its hit counters; the shooter becomes a marked man.
+void hitPod(Game& g, int counter) {
+    GameState& s = g.s;
+    if (MarineRecord* m = selectedMarine(s)) m->target = 1;
+    s.OverFear = 0;
+    i16& hits = s.podHits[static_cast<std::size_t>(counter)];
+    if (hits <= 0) return;
+    ++s.WinCount;
+    --hits;
+    if (hits >= 1) {
+        g.platform.playSound(kDoorHitCue, SoundMode::Async);
+        DrawTile(g, s.tx, s.ty);
+    } else {
+        destroyObjectAt(g, s.tx, s.ty);
+    }
+}
+
+}  // namespace
+
+int podCounter(int object) {
+    switch (object) {
+        case kObjectPodNW:
+            return 0;
+        case kObjectPodNE:
+            return 1;
+        case kObjectPodSE:
+            return 3;
+        case kObjectPodSW:
+            return 2;
+        default:
+            return -1;
+    }
+}
+
+void TileHitByKinter(Game& g) {
+    GameState& s = g.s;
+    const int x = s.tx, y = s.ty;
+    // 1.
+    ++s.stats_Hits;
+    const i16 object = objectOn(s, x, y);
+    // 2.
+    if (s.Campaign == 2 && s.Mission == 5 && object == kObjectDamping) {
+        hitDampingControls(g);
+        return;
+    }
+    // 3.
+    if (const int counter = podCounter(object); s.Campaign == 3 && s.Mission == 5 && counter >= 0)
+        hitPod(g, counter);
+    // 4.
+    if (Loc_Object(s, x, y) == kOccupantSkarrid) KillSkarrid(g, s.map.at(x, y, kLayerIndex));
+    // 5.
+    if (Loc_Door(s, x, y) == kDoorClosed) {
+        s.map.set(x, y, kLayerDoor, kDoorDestroyed);
+        DrawTile(g, x, y);
+        g.platform.playSound(kDoorHitCue, SoundMode::Async);
+    }
+    // 6.
+    CheckBlips(g);
+    s.SusFireBonus = 0;
+}
+
+}  // namespace vaskorr
