@@ -1,0 +1,272 @@
+// One Skarrid's action: its points spent on turns, steps, doors and attacks, and the overwatch
+// fire it draws.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "skarrid/skarrid_moves.h"
+#include "skarrid_board.h"
+
+namespace vaskorr {
+namespace {
+
+using test::SkarridBoard;
+using test::Spot;
+
+// What the combat hooks were asked, for the scenarios that replace them.
+struct CombatLog {
+    std::vector<Spot> shotsAt;  // the Skarrid's cell at each overwatch shot
+    int punches = 0;
+    i16 outcome = 0;         // what every punch decides
+    int killAfterShots = 0;  // the shot that kills (0: none)
+};
+CombatLog combat;
+
+void recordShot(Game& g, int, int skarrid) {
+    const SkarridRecord& r = g.s.skarrids[static_cast<std::size_t>(skarrid)];
+    combat.shotsAt.push_back({r.x, r.y});
+    if (static_cast<int>(combat.shotsAt.size()) == combat.killAfterShots)
+        skarridHooks().killSkarrid(g, skarrid);
+}
+void fixedPunch(Game& g) {
+    ++combat.punches;
+    g.s.AssResult = combat.outcome;
+}
+
+class SkarridMove : public ::testing::Test {
+  protected:
+    void SetUp() override { combat = {}; }
+    static void useRecordingCombat() {
+        skarridHooks().overwatchShot = recordShot;
+        skarridHooks().throwPunch = fixedPunch;
+    }
+};
+
+// Dead end first, then round to the marine at the east end of the lower corridor.
+constexpr const char* kDeadEnd =
+    "#######\n"
+    "#....##\n"
+    "#.#####\n"
+    "#......\n"
+    "#######";
+
+TEST_F(SkarridMove, FollowsItsWalkTurningForFreeAndAttacksWithItsLastPoint) {
+    SkarridBoard b(kDeadEnd);
+    useRecordingCombat();
+    b.marine(0, {6, 3}, kWest);
+    b.skarrid(0, {1, 1}, kSouth);
+    MoveSkarrid(b.g, 0);
+    const SkarridRecord& r = b.skarridRecord(0);
+    // Steps (1, 2), (2, 3), a free turn east, (3, 3), (4, 3), (5, 3): five points; one attack.
+    EXPECT_EQ((Spot{r.x, r.y}), (Spot{5, 3}));
+    EXPECT_EQ(r.facing, kEast);
+    EXPECT_EQ(r.moved, 1);
+    EXPECT_EQ(combat.punches, 1);
+    EXPECT_EQ(b.at({5, 3}, kLayerOccupant), kOccupantSkarrid);
+    EXPECT_EQ(b.at({1, 1}, kLayerOccupant), kOccupantNone);
+    EXPECT_EQ(b.soundCount("skarridattack"), 1);
+    EXPECT_EQ(b.g.s.AssX, 5);
+    EXPECT_EQ(b.g.s.AssTX, 6);
+}
+
+constexpr const char* kCorridor = "##########\n#........#\n##########";
+
+TEST_F(SkarridMove, AboutFaceCostsAPointAQuarterTurnIsFree) {
+    for (auto [facing, cells] : {std::pair{kWest, 5}, std::pair{kNorth, 6}}) {
+        SkarridBoard b(kCorridor);
+        useRecordingCombat();
+        b.marine(0, {8, 1}, kWest);
+        b.set({8, 1}, kLayerOccupant, 0);  // the goal far off: the marine stands beyond the wall
+        b.set({8, 1}, kLayerIndex, 0);
+        b.g.s.marines[0].x = 20;
+        b.skarrid(0, {1, 1}, facing);
+        MoveSkarrid(b.g, 0);
+        EXPECT_EQ(b.skarridRecord(0).x, 1 + cells) << "facing " << facing;
+        b.g.s.marines[0].onBoard = 0;
+    }
+}
+
+TEST_F(SkarridMove, OpensADoorWhileThreePointsAtMostAreUsed) {
+    struct Case {
+        int start, doorAt;
+        i16 door;  // the door afterwards
+        int endX;
+    };
+    // The door 2 cells ahead: a step, the door opened with the second point, four more steps.
+    // The door 5 cells ahead: four steps used, the Skarrid stops in front of it.
+    for (Case c : {Case{1, 3, kDoorOpen, 6}, Case{1, 6, kDoorClosed, 5}}) {
+        SkarridBoard b("############\n#..........#\n############");
+        useRecordingCombat();
+        b.marine(0, {10, 1}, kWest);
+        b.skarrid(0, {c.start, 1}, kEast);
+        b.set({c.doorAt, 1}, kLayerDoor, kDoorClosed);
+        MoveSkarrid(b.g, 0);
+        EXPECT_EQ(b.at({c.doorAt, 1}, kLayerDoor), c.door) << "door at " << c.doorAt;
+        EXPECT_EQ(b.skarridRecord(0).x, c.endX) << "door at " << c.doorAt;
+        EXPECT_EQ(combat.punches, 0);
+    }
+}
+
+TEST_F(SkarridMove, ShutsAnEmptyOpenDoorWithItsLastPoint) {
+    SkarridBoard b("############\n#..........#\n############");
+    useRecordingCombat();
+    b.marine(0, {10, 1}, kWest);
+    b.skarrid(0, {1, 1}, kEast);
+    b.set({7, 1}, kLayerDoor, kDoorOpen);
+    MoveSkarrid(b.g, 0);
+    // Five steps to (6, 1), then the open door ahead is shut instead of entered.
+    EXPECT_EQ(b.skarridRecord(0).x, 6);
+    EXPECT_EQ(b.at({7, 1}, kLayerDoor), kDoorClosed);
+    // The mission objects that must stay reachable keep their door open.
+    SkarridBoard kept("############\n#..........#\n############");
+    kept.marine(0, {10, 1}, kWest);
+    kept.skarrid(0, {1, 1}, kEast);
+    kept.set({7, 1}, kLayerDoor, kDoorOpen);
+    kept.set({7, 1}, kLayerObject, kObjectArchive);
+    MoveSkarrid(kept.g, 0);
+    EXPECT_EQ(kept.at({7, 1}, kLayerDoor), kDoorOpen);
+    EXPECT_EQ(kept.skarridRecord(0).x, 7);
+}
+
+struct AttackCase {
+    const char* what;
+    i16 outcome;
+    int marineFacing;
+    bool marineDies, skarridDies;
+    int punches;
+    int marineFacingAfter;
+};
+
+class SkarridAttack : public SkarridMove, public ::testing::WithParamInterface<AttackCase> {};
+
+TEST_P(SkarridAttack, EachOutcome) {
+    const AttackCase& c = GetParam();
+    SkarridBoard b(kCorridor);
+    useRecordingCombat();
+    combat.outcome = c.outcome;
+    b.marine(0, {5, 1}, c.marineFacing);
+    b.skarrid(0, {4, 1}, kEast);
+    MoveSkarrid(b.g, 0);
+    EXPECT_EQ(b.g.s.marines[0].onBoard == 0, c.marineDies) << c.what;
+    EXPECT_EQ(b.skarridRecord(0).state == kSkarridFree, c.skarridDies) << c.what;
+    EXPECT_EQ(combat.punches, c.punches) << c.what;
+    if (!c.marineDies) {
+        EXPECT_EQ(b.g.s.marines[0].facing, c.marineFacingAfter) << c.what;
+    }
+    EXPECT_EQ(b.g.s.mIdx, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, SkarridAttack,
+    ::testing::Values(
+        // The Skarrid wins: the marine dies; nothing left to attack, it replans (and stays).
+        AttackCase{"skarrid wins", 1, kWest, true, false, 1, 0},
+        // The marine wins face to face: the Skarrid dies at once.
+        AttackCase{"marine wins facing it", 2, kWest, false, true, 1, kWest},
+        // Struck from behind, the winner only turns round; the next blow meets it face to face.
+        AttackCase{"marine wins from behind", 2, kEast, false, true, 2, kWest},
+        // No decision: the Skarrid attacks again while its points last.
+        AttackCase{"no decision", 0, kWest, false, false, 6, kWest}));
+
+TEST_F(SkarridMove, AttacksTheMissionObjectInsteadOfMarines) {
+    SkarridBoard b(kCorridor);
+    b.marine(0, {2, 1}, kEast);
+    b.skarrid(0, {5, 1}, kWest);
+    b.set({7, 1}, kLayerObject, kObjectToxins);
+    b.g.s.TargetObject = kObjectToxins;
+    b.g.s.targetX = 7;
+    b.g.s.targetY = 1;
+    b.force({test::dieFace(6), test::dieFace(1), test::dieFace(1)});  // the default punch: a 6
+    MoveSkarrid(b.g, 0);
+    // About face, a step, the blow that destroys it; then on to the target cell.
+    EXPECT_EQ(b.skarridRecord(0).x, 7);
+    EXPECT_EQ(b.skarridRecord(0).facing, kEast);
+    EXPECT_EQ(b.at({7, 1}, kLayerObject), 0);
+    EXPECT_EQ(b.g.s.TargetObject, 0);
+    EXPECT_EQ(b.g.s.marines[0].onBoard, 1);
+}
+
+TEST_F(SkarridMove, EveryActionInCloseFrontalSightDrawsOverwatchFire) {
+    SkarridBoard b(
+        "################\n"
+        "#..............#\n"
+        "################");
+    useRecordingCombat();
+    b.marine(3, {14, 1}, kWest).weaponState = kWeaponOverwatch;
+    b.skarrid(0, {1, 1}, kNorth);
+    MoveSkarrid(b.g, 0);
+    // A free turn east at (1, 1), 13 cells off: no shot. Then six steps, each within 12.
+    const std::vector<Spot> expected = {{2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}};
+    EXPECT_EQ(combat.shotsAt, expected);
+    EXPECT_EQ(b.g.s.mIdx, 3);
+    EXPECT_EQ(b.soundCount("click"), 0);
+}
+
+TEST_F(SkarridMove, AKillingShotEndsTheMoveAndAJammedGunOnlyClicks) {
+    SkarridBoard b(
+        "##########\n"
+        "#........#\n"
+        "##########");
+    useRecordingCombat();
+    combat.killAfterShots = 2;
+    b.marine(0, {8, 1}, kWest).weaponState = kWeaponJammed;
+    b.skarrid(0, {1, 1}, kEast);
+    MoveSkarrid(b.g, 0);
+    EXPECT_EQ(b.soundCount("click"), 6);  // a click after each of the six steps
+    EXPECT_TRUE(combat.shotsAt.empty());
+    // The same corridor with the gun cleared: the second shot kills.
+    SkarridBoard c(
+        "##########\n"
+        "#........#\n"
+        "##########");
+    c.marine(0, {8, 1}, kWest).weaponState = kWeaponOverwatch;
+    c.skarrid(0, {1, 1}, kEast);
+    useRecordingCombat();
+    MoveSkarrid(c.g, 0);
+    EXPECT_EQ(combat.shotsAt.size(), 2u);
+    EXPECT_EQ(c.skarridRecord(0).state, kSkarridFree);
+    EXPECT_EQ(c.at({3, 1}, kLayerOccupant), kOccupantNone);
+}
+
+TEST_F(SkarridMove, HesitatesUnderAStormKinterWhenFarFromItsGoal) {
+    for (auto [distance, endX] : {std::pair{6, 5}, std::pair{5, 7}}) {
+        SkarridBoard b(
+            "################\n"
+            "#..............#\n"
+            "################");
+        useRecordingCombat();
+        b.marine(0, {13, 1}, kWest).weaponState = kWeaponOverwatch;
+        b.skarrid(0, {1, 1}, kEast).distance = static_cast<i16>(distance);
+        MoveSkarrid(b.g, 0);
+        EXPECT_EQ(b.skarridRecord(0).x, endX) << "distance field " << distance;
+    }
+}
+
+TEST_F(SkarridMove, AWaitingSkarridComesInOnlyWhenTheFloorBehindItsEntryIsFree) {
+    constexpr const char* kEntry =
+        "#######\n"
+        "#.....#\n"
+        "###.###\n"
+        "###E###\n"
+        "       ";
+    for (bool crowded : {false, true}) {
+        SkarridBoard b(kEntry);
+        useRecordingCombat();
+        b.marine(0, {3, 1}, kSouth);
+        if (crowded) b.skarrid(1, {3, 2}, kNorth);
+        b.skarrid(0, {2, 4}, kNorth);
+        MoveSkarrid(b.g, 0);
+        const SkarridRecord& r = b.skarridRecord(0);
+        EXPECT_EQ(r.moved, 1);
+        if (crowded) {
+            EXPECT_EQ((Spot{r.x, r.y}), (Spot{2, 4}));
+            EXPECT_EQ(r.hold, 1);
+        } else {
+            EXPECT_EQ((Spot{r.x, r.y}), (Spot{3, 2}));  // in, and one step on to the marine
+            EXPECT_EQ(combat.punches, 5);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vaskorr
