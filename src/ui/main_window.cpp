@@ -11,6 +11,7 @@
 #include "board_slot.h"
 #include "briefing_window.h"
 #include "control_panel_widget.h"
+#include "marine/map_click.h"
 #include "message_panel.h"
 #include "panel_commands.h"
 #include "scanner_widget.h"
@@ -88,6 +89,7 @@ QWidget* MainWindow::createCentralWidget() {
     // Board clicks are handlers like any other; the blip timer waits while one runs.
     board_->setHandlerRunner([this](const std::function<void(Game&)>& handler) { run(handler); },
                              [this] { return handlerDepth_ > 0; });
+    board_->setClickHandler(MapClickAction);
     layout->addWidget(board_, 0, Qt::AlignTop);
 
     auto* column = new QWidget(central);

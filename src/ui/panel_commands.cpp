@@ -1,5 +1,8 @@
 #include "panel_commands.h"
 
+#include "marine/close_assault.h"
+#include "marine/movement.h"
+#include "marine/ranged_fire.h"
 #include "missions/mission_framework.h"
 #include "turn/marine_orders.h"
 #include "turn/selection.h"
@@ -9,7 +12,7 @@
 namespace vaskorr::ui {
 namespace {
 
-// Orders whose rules the game does not have yet: the button does nothing.
+// The mission-object button has no rules in the game yet: it does nothing.
 void notYetAvailable(Game&) {}
 
 }  // namespace
@@ -26,14 +29,17 @@ ButtonHandler buttonHandler(Button button) {
             return Doorbutton_Click;
         case Button::kinter:
             return kinter_Click;
+        case Button::MFire_Button:
+            return MFire_Button_Click;
+        case Button::Assault:
+            return Assault_Click;
+        case Button::AboutFaceBtn:
+            return AboutFaceBtn_Click;
         case Button::btnAuxWeapon:
             return btnAuxWeapon_Click;
         case Button::btnUndo:
             return btnUndo_Click;
         case Button::cmdMOK:
-        case Button::MFire_Button:
-        case Button::Assault:
-        case Button::AboutFaceBtn:
             return notYetAvailable;
     }
     return notYetAvailable;

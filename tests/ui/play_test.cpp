@@ -3,6 +3,7 @@
 // whose bitmaps are incomplete.
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -75,6 +76,17 @@ void PlayTest::kesh1PlaysTurnsThroughTheButtons() {
     QTest::mouseClick(turn, Qt::LeftButton);  // Begin Mission
     QCOMPARE(turn->text(), QString("End Turn"));
     QCOMPARE(int(s.TurnCount), 0);
+
+    // A click on another marine on the board selects him, and the panel names him.
+    const int other = s.mIdx + 1;
+    const MarineRecord& marine = s.marines[static_cast<std::size_t>(other)];
+    const QRect cell = cellRect(ViewWindow::of(s).MaptoScreen(marine.x, marine.y));
+    QTest::mouseClick(window.board(), Qt::LeftButton, {}, cell.center());
+    QCOMPARE(int(s.mIdx), other);
+    QVERIFY(window.controlPanel()
+                ->findChild<QLabel*>("MarineName")
+                ->text()
+                .startsWith(QString::fromStdString(marine.name)));
     for (int played = 1; played <= 2 && !window.game().ended; ++played) {
         QTest::mouseClick(turn, Qt::LeftButton);  // End Turn: the whole Skarrid phase
         if (window.game().ended) break;
