@@ -36,8 +36,15 @@ bool inUsedArea(const GameState& s, int x, int y) {
     return x >= s.minXused && x <= s.maxXused && y >= s.minYused && y <= s.maxYused;
 }
 
+// One layer of a cell as the cell accessors read it (0 outside 0..maxXused x 0..maxYused), kept
+// inline here: the walk reads thousands of cells a phase.
+i16 cellAt(const GameState& s, int x, int y, int layer) {
+    const bool used = x >= 0 && y >= 0 && x <= s.maxXused && y <= s.maxYused;
+    return used ? s.map.at(x, y, layer) : i16{0};
+}
+
 bool hasFloor(const GameState& s, int x, int y) {
-    return Loc_Tile(s, x, y) >= 1;
+    return cellAt(s, x, y, kLayerFloor) >= 1;
 }
 
 i16 pathAt(const GameState& s, int x, int y) {
@@ -85,7 +92,7 @@ bool underOverwatch(GameState& s, int x, int y) {
 }
 
 bool isGoal(const GameState& s, int x, int y) {
-    if (s.TargetObject < 1) return Loc_Object(s, x, y) == kOccupantMarine;
+    if (s.TargetObject < 1) return cellAt(s, x, y, kLayerOccupant) == kOccupantMarine;
     return s.map.at(x, y, kLayerObject) == s.TargetObject;
 }
 
@@ -123,15 +130,15 @@ i16 PathBlocked(const GameState& s, int x1, int y1, int x2, int y2) {
     if (!hasFloor(s, x1, y1)) return 0;
     const bool diagonal = std::abs(x2 - x1) + std::abs(y2 - y1) > 1;
     // 2.
-    if (diagonal && Loc_Object(s, x2, y2) == kOccupantMarine) return 1;
+    if (diagonal && cellAt(s, x2, y2, kLayerOccupant) == kOccupantMarine) return 1;
     // 3.
-    if (!hasFloor(s, x2, y2) || Loc_Status(s, x2, y2) >= 1) return 1;
+    if (!hasFloor(s, x2, y2) || cellAt(s, x2, y2, kLayerFire) >= 1) return 1;
     // 4.
     if (!diagonal) return 0;
     // 5. One free corner lets a diagonal step through.
     auto obstructed = [&s](int x, int y) {
-        return Loc_Object(s, x, y) >= 1 || !hasFloor(s, x, y) || Loc_Door(s, x, y) == kDoorClosed ||
-               Loc_Status(s, x, y) != 0;
+        return cellAt(s, x, y, kLayerOccupant) >= 1 || !hasFloor(s, x, y) ||
+               cellAt(s, x, y, kLayerDoor) == kDoorClosed || cellAt(s, x, y, kLayerFire) != 0;
     };
     return obstructed(x1, y2) && obstructed(x2, y1) ? i16{1} : i16{0};
 }
@@ -150,13 +157,14 @@ i16 ComputeNextMove(Game& g, int x, int y, int sx, int sy) {
         }
         // 2.-3.
         int score = -1;
-        if (hasFloor(s, nx, ny) && PathBlocked(s, x, y, nx, ny) == 0 &&
-            pathAt(s, nx, ny) == kPathOff) {
+        if (pathAt(s, nx, ny) == kPathOff && hasFloor(s, nx, ny) &&
+            PathBlocked(s, x, y, nx, ny) == 0) {
             bool outright = false;
             score = 5 + directionTerms(o, sx, sy, outright);
             if (outright) score = -1;
-            if (Loc_Object(s, nx, ny) == kOccupantSkarrid) score -= 2;
-            if (underOverwatch(s, nx, ny)) score -= s.OverFear;
+            if (cellAt(s, nx, ny, kLayerOccupant) == kOccupantSkarrid) score -= 2;
+            // Without a fear of overwatch there is nothing to subtract, and no sight to test.
+            if (s.OverFear != 0 && underOverwatch(s, nx, ny)) score -= s.OverFear;
         }
         // 4.-5.
         s.map.set(nx, ny, kLayerScore, score);
@@ -176,8 +184,13 @@ void MarkPathFrom(Game& g, int x, int y) {
         for (int cy = 0; cy <= lastRow(s); ++cy) s.map.set(cx, cy, kLayerPath, kPathOff);
     // 2.-3.
     const Cell start = walkStart(s, x, y);
+    // Where each step number was written: every number is handed out once, so this finds the
+    // same cell as a scan of the path layer would.
+    std::array<Cell, kLastPathStep + 1> stepCells{};
+    stepCells[0] = start;
     Cell at = start;
-    if (at.x <= lastColumn(s) && at.y <= lastRow(s)) s.map.set(at.x, at.y, kLayerPath, 0);
+    const bool startMarked = at.x <= lastColumn(s) && at.y <= lastRow(s);
+    if (startMarked) s.map.set(at.x, at.y, kLayerPath, 0);
     const std::optional<Cell> goal = goalCell(s);
     if (!goal) return;
     int step = 1;       // the next number handed out
@@ -195,14 +208,13 @@ void MarkPathFrom(Game& g, int x, int y) {
         if (result >= 0) {
             at = {s.nsx, s.nsy};
             s.map.set(at.x, at.y, kLayerPath, step);
+            stepCells[static_cast<std::size_t>(step)] = at;
             backUp = ++step;
             continue;
         }
         // 6. A dead end: go back along the walk, one number at a time.
-        if (--backUp < 0) return;
-        std::optional<Cell> back = findPathValue(s, backUp);
-        if (!back) return;
-        at = *back;
+        if (--backUp < 0 || (backUp == 0 && !startMarked)) return;
+        at = stepCells[static_cast<std::size_t>(backUp)];
     }
 }
 
