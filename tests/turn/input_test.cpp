@@ -36,15 +36,15 @@ TEST(Input, ADisabledHiddenOrUnbuiltControlDoesNothingWithANote) {
     EXPECT_EQ(before["panel"]["TurnButton"]["caption"], "End Turn");  // no map: as designed
     ASSERT_EQ(session.run("click TurnButton\nkey e\narrow 2\n"), 0);
     session.game().panel[Button::MissStatbtn] = {true, false, "Mission Status"};
-    session.game().panel[Button::kinter].enabled = true;
+    session.game().panel[Button::cmdMOK].enabled = true;
     session.game().panel.arrows[5] = true;
-    ASSERT_EQ(session.run("click MissStatbtn\nclick kinter\narrow 5\n"), 0);
+    ASSERT_EQ(session.run("click MissStatbtn\nclick cmdMOK\narrow 5\n"), 0);
     Json after = session.dump();
     for (const char* part : {"vars", "marines", "sounds", "messages"})
         EXPECT_EQ(before[part], after[part]) << part;
     for (const char* note :
          {"TurnButton is disabled", "arrow 2 is disabled", "MissStatbtn is hidden",
-          "kinter does nothing yet"})
+          "cmdMOK does nothing yet"})
         EXPECT_NE(session.notes().find(note), std::string::npos) << note;
 }
 
