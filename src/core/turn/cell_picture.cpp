@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "state/map_access.h"
+#include "skarrid/entries.h"
 
 namespace vaskorr {
 namespace {
@@ -62,16 +62,6 @@ template <typename Table>
 const typename Table::value_type* recordOf(const Table& table, int index) {
     int k = tableIndex(index, static_cast<int>(table.size()));
     return k < 0 ? nullptr : &table[static_cast<std::size_t>(k)];
-}
-
-// The side on which floor lies beside an entry or an exit: 0 north, 1 east, 2 south, 3 west.
-int entryDirection(const GameState& s, int x, int y) {
-    auto floorAt = [&s](int cx, int cy) { return Loc_Tile(s, cx, cy) != 0; };
-    if (y > 0 && floorAt(x, y - 1)) return kNorth;
-    if (x < kGridMax - 1 && floorAt(x + 1, y)) return kEast;
-    if (y < kGridMax - 1 && floorAt(x, y + 1)) return kSouth;
-    if (x > 0 && floorAt(x - 1, y)) return kWest;
-    return kNorth;
 }
 
 void pushSkarrid(ImageStack& stack, const GameState& s, int index) {
@@ -242,11 +232,11 @@ void composeFloorlessCell(ImageStack& stack, const GameState& s, int x, int y,
     if (c.occupant == kOccupantNone && c.marker == kMarkerNone && c.object == 0) {
         stack.push(keyed().empty);
     } else if (c.marker == kMarkerExit) {
-        stack.push({ImageList::EntryList, entryDirection(s, x, y) + 5});
+        stack.push({ImageList::EntryList, Find_Entry_Direction(s, x, y) + 5});
     } else if (c.object > 0 && c.occupant == kOccupantNone && c.door < 1) {
         pushIfExists(stack, ImageList::WallList, c.object);
     } else if (c.occupant == kOccupantNone && c.marker == kMarkerEntry) {
-        stack.push({ImageList::EntryList, entryDirection(s, x, y) + 1});
+        stack.push({ImageList::EntryList, Find_Entry_Direction(s, x, y) + 1});
     } else if (c.occupant == kOccupantSkarrid) {
         stack.push(keyed().blank);
         pushSkarrid(stack, s, c.index);
