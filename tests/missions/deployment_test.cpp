@@ -129,8 +129,9 @@ TEST(MissionSetup, EndsInThePlacementStageWithMarineZeroSelected) {
     EXPECT_EQ(d["vars"]["stats_MarineCount"], 10);
     EXPECT_EQ(d["vars"]["marCP"], 4);  // floor(0.5 x 6) + 1
     EXPECT_EQ(d["vars"]["mIdx"], 0);
-    EXPECT_EQ(d["vars"]["CenterX"], 2);
-    EXPECT_EQ(d["vars"]["CenterY"], 2);
+    // The view centres on marine 0 at (2, 2), held inside the board by the placement's redraw.
+    EXPECT_EQ(d["vars"]["CenterX"], 13);
+    EXPECT_EQ(d["vars"]["CenterY"], 6);
     EXPECT_EQ(d["vars"]["PlacingMarines"], true);
     EXPECT_EQ(d["messages"].back(), "PLACING MARINES");
     EXPECT_EQ(d["panel"]["TurnButton"]["caption"], "Begin Mission");

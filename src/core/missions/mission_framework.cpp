@@ -3,9 +3,9 @@
 #include <array>
 #include <string>
 
-#include "marine/control_panel.h"
 #include "missions/mission_table.h"
 #include "state/messages.h"
+#include "turn/view.h"
 
 namespace vaskorr {
 namespace {
@@ -47,17 +47,11 @@ const Objective* objectiveOf(const GameState& s) {
     return k < 0 ? nullptr : &kObjectives[static_cast<std::size_t>(k)];
 }
 
-// The whole board view, which also brings the control panel up to date.
-void drawBoard(Game& g) {
-    g.platform.redrawBoard();
-    SetButtons(g);
-}
-
 }  // namespace
 
 void PlaceMarines(Game& g) {
     g.s.PlacingMarines = true;
-    drawBoard(g);
+    Drawscrn(g);
     g.s.mIdx = 0;
     showMessage(g, kPlacingMarinesText);
     g.panel[Button::Nextmarine].enabled = false;
