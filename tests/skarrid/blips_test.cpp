@@ -288,3 +288,40 @@ INSTANTIATE_TEST_SUITE_P(Counts, BlipCounts, ::testing::Range(0, 7));
 
 }  // namespace
 }  // namespace vaskorr
+
+namespace vaskorr {
+namespace {
+
+TEST(OpeningAMap, EveryUnitRecordStartsFresh) {
+    test::SkarridBoard b(kFourEntries);
+    BlipRecord& blip = b.blip(3, {1, 1});
+    blip.delay = 2;
+    blip.hold = 1;
+    blip.moved = 1;
+    blip.distance = 7;
+    blip.work[4] = 9;
+    SkarridRecord& r = b.skarrid(5, {2, 2}, kWest);
+    r.distance = 4;
+    r.moved = 1;
+    r.hold = 3;
+    r.work[2] = -1;
+    installMap(b.g.s, test::boardFromText(kFourEntries), "again.map");
+    const BlipRecord& freshBlip = b.blipRecord(3);
+    EXPECT_EQ(freshBlip.state, 0);
+    EXPECT_EQ(freshBlip.delay, 0);
+    EXPECT_EQ(freshBlip.hold, 0);
+    EXPECT_EQ(freshBlip.moved, 0);
+    EXPECT_EQ(freshBlip.distance, 0);
+    EXPECT_EQ(freshBlip.work[4], 0);
+    EXPECT_EQ(freshBlip.count, kBlipSkarridCounts[3]);
+    const SkarridRecord& freshSkarrid = b.skarridRecord(5);
+    EXPECT_EQ(freshSkarrid.state, 0);
+    EXPECT_EQ(freshSkarrid.facing, 0);
+    EXPECT_EQ(freshSkarrid.distance, 0);
+    EXPECT_EQ(freshSkarrid.moved, 0);
+    EXPECT_EQ(freshSkarrid.hold, 0);
+    EXPECT_EQ(freshSkarrid.work[2], 0);
+}
+
+}  // namespace
+}  // namespace vaskorr
