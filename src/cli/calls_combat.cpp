@@ -11,6 +11,7 @@
 #include "marine/shot_dice.h"
 #include "marine/targets.h"
 #include "marine/tile_hits.h"
+#include "skarrid/skarrid_attack.h"
 
 namespace vaskorr::cli {
 namespace {
@@ -65,7 +66,7 @@ void registerCombatProcedures(ProcedureTable& t) {
 
     // Overwatch fire, as the Skarrid mover runs it after a Skarrid's action
     t["OverwatchCheck"] = {
-        1, [](Game& g, Args a) -> std::optional<int> { return OverwatchCheck(g, a[0]) ? 1 : 0; }};
+        1, [](Game& g, Args a) -> std::optional<int> { return overwatchFireAt(g, a[0]) ? 1 : 0; }};
 
     // The flamer and fire
     t["FireFlamer"] = shotProc<FireFlamer, 0>();

@@ -146,8 +146,9 @@ TEST_P(SkarridAttack, EachOutcome) {
     combat.outcome = c.outcome;
     b.marine(0, {5, 1}, c.marineFacing);
     b.skarrid(0, {4, 1}, kEast);
-    MoveSkarrid(b.g, 0);
+    runHandler(b.g, [&] { MoveSkarrid(b.g, 0); });
     EXPECT_EQ(b.g.s.marines[0].onBoard == 0, c.marineDies) << c.what;
+    EXPECT_EQ(b.g.ended, c.marineDies) << "the last marine's death ends the mission";
     EXPECT_EQ(b.skarridRecord(0).state == kSkarridFree, c.skarridDies) << c.what;
     EXPECT_EQ(combat.punches, c.punches) << c.what;
     if (!c.marineDies) {
@@ -159,7 +160,7 @@ TEST_P(SkarridAttack, EachOutcome) {
 INSTANTIATE_TEST_SUITE_P(
     Outcomes, SkarridAttack,
     ::testing::Values(
-        // The Skarrid wins: the marine dies; nothing left to attack, it replans (and stays).
+        // The Skarrid wins: the last marine dies, which ends the mission there and then.
         AttackCase{"skarrid wins", 1, kWest, true, false, 1, 0},
         // The marine wins face to face: the Skarrid dies at once.
         AttackCase{"marine wins facing it", 2, kWest, false, true, 1, kWest},

@@ -115,6 +115,8 @@ AttackEnd attackOrLookAround(Game& g, int index, int& apUsed) {
 
 bool overwatchFireAt(Game& g, int index) {
     GameState& s = g.s;
+    if (tableIndex(index, kSkarridCount) < 0) return false;
+    if (skarrid(s, index).state == kSkarridFree) return true;
     for (int k = 0; k < kDeployableMarines; ++k) {
         s.tmpMidx = static_cast<i16>(k);
         const SkarridRecord& r = skarrid(s, index);

@@ -1,6 +1,6 @@
 // What the Skarrid mover needs from the combat rules: the shot of a marine on overwatch, the
-// close-combat dice, and the deaths and destruction they lead to. Each is a replaceable entry with
-// a plain default, so that the mover works on its own and the combat rules plug in their own.
+// close-combat dice, and the deaths and destruction they lead to. The entries are the combat
+// rules themselves; a test may put fixed outcomes in their place to watch the mover alone.
 #pragma once
 
 #include "state/game.h"
@@ -20,10 +20,10 @@ struct SkarridHooks {
     void (*destroyTargetObject)(Game& g);
 };
 
-// The entries in force. Tests and the combat rules may replace any of them.
+// The entries in force. Tests may replace any of them.
 SkarridHooks& skarridHooks();
 
-// The plain defaults, for restoring.
+// The combat rules, for restoring.
 SkarridHooks defaultSkarridHooks();
 
 }  // namespace vaskorr
