@@ -1,0 +1,54 @@
+// One AutoFire scan: the selected marine looks over the whole used area for Skarrid in his frontal
+// zone and rings every one it finds.
+#include <benchmark/benchmark.h>
+
+#include <sstream>
+
+#include "cli/driver.h"
+#include "marine/ranged_fire.h"
+#include "marine/targets.h"
+
+namespace vaskorr {
+namespace {
+
+// A 51 x 51 hall, a storm kinter in the middle facing north, and Skarrid spread over it.
+void setUpHall(Game& g) {
+    GameState& s = g.s;
+    s.maxXused = s.maxYused = kGridMax;
+    for (int y = 0; y <= kGridMax; ++y)
+        for (int x = 0; x <= kGridMax; ++x) s.map.set(x, y, kLayerFloor, 1);
+    s.MarinePhase = 1;
+    s.mIdx = 0;
+    MarineRecord& m = s.marines[0];
+    m = MarineRecord{
+        .onBoard = 1, .facing = kNorth, .x = 25, .y = 40, .AP = 4, .weapons = kWeaponKinter};
+    s.map.set(25, 40, kLayerOccupant, kOccupantMarine);
+    s.map.set(25, 40, kLayerIndex, 0);
+    for (int k = 0; k < 12; ++k) {
+        SkarridRecord& r = s.skarrids[static_cast<std::size_t>(k)];
+        r = SkarridRecord{.state = kSkarridOnBoard,
+                          .facing = kSouth,
+                          .x = static_cast<i16>(4 + 4 * k),
+                          .y = static_cast<i16>(5 + 2 * k)};
+        s.map.set(r.x, r.y, kLayerOccupant, kOccupantSkarrid);
+        s.map.set(r.x, r.y, kLayerIndex, k);
+    }
+}
+
+void BM_AutoFireScan(benchmark::State& state) {
+    std::ostringstream out, err;
+    cli::Driver driver(out, err, 1, ".");
+    Game& g = driver.game();
+    setUpHall(g);
+    for (auto _ : state) {
+        AutoFire(g);
+        state.PauseTiming();
+        g.s.Targeting = 0;
+        clearTargetCircles(g);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_AutoFireScan);
+
+}  // namespace
+}  // namespace vaskorr
