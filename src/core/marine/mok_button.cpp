@@ -92,24 +92,13 @@ void offerPickUp(ButtonState& button, const GameState& s, ObjectMission mission,
     }
 }
 
-// 10. The eight cells around the marine, clockwise from the north.
-constexpr std::array<std::array<int, 2>, 8> kAround = {{
-    {0, -1},
-    {1, -1},
-    {1, 0},
-    {1, 1},
-    {0, 1},
-    {-1, 1},
-    {-1, 0},
-    {-1, -1},
-}};
-
 void offerTakeOver(ButtonState& button, GameState& s, const MarineRecord& m) {
-    for (const auto& [dx, dy] : kAround) {
+    // 10. The eight cells around the marine.
+    for (const auto& [dx, dy] : kNeighbourOrder) {
         if (Loc_Object(s, m.x + dx, m.y + dy) != kOccupantMarine) continue;
-        const MarineRecord* other = marineAt(s, m.x + dx, m.y + dy);
-        if (other && other->cargo == kObjectDataUnit) show(button, "Take MOK");
-    }
+    const MarineRecord* other = marineAt(s, m.x + dx, m.y + dy);
+    if (other && other->cargo == kObjectDataUnit) show(button, "Take MOK");
+}
 }
 
 }  // namespace

@@ -20,10 +20,6 @@
 namespace vaskorr {
 namespace {
 
-struct Offset {
-    int dx, dy;
-};
-
 // The cell change of each arrow.
 constexpr std::array<Offset, kArrowCount> kArrowSteps = {{
     {0, -1},

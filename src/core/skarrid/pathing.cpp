@@ -12,22 +12,6 @@
 namespace vaskorr {
 namespace {
 
-struct Offset {
-    int dx, dy;
-};
-
-// Neighbours in the order every choice between them breaks ties: clockwise from north.
-constexpr std::array<Offset, 8> kNeighbours = {{
-    {0, -1},
-    {1, -1},
-    {1, 0},
-    {1, 1},
-    {0, 1},
-    {-1, 1},
-    {-1, 0},
-    {-1, -1},
-}};
-
 int sign(int v) {
     return (v > 0) - (v < 0);
 }
@@ -109,7 +93,7 @@ std::optional<Cell> goalCell(const GameState& s) {
 Cell walkStart(const GameState& s, int x, int y) {
     if (hasFloor(s, x, y) || Loc_SkarridEntry(s, x, y)) return {x, y};
     Cell c{x, y};
-    for (const Offset& o : kNeighbours) {
+    for (const Offset& o : kNeighbourOrder) {
         if (Loc_SkarridEntry(s, c.x + o.dx, c.y + o.dy)) c = {c.x + o.dx, c.y + o.dy};
     }
     return c;
@@ -146,7 +130,7 @@ i16 PathBlocked(const GameState& s, int x1, int y1, int x2, int y2) {
 i16 ComputeNextMove(Game& g, int x, int y, int sx, int sy) {
     GameState& s = g.s;
     int best = -1;
-    for (const Offset& o : kNeighbours) {
+    for (const Offset& o : kNeighbourOrder) {
         const int nx = x + o.dx, ny = y + o.dy;
         if (!inUsedArea(s, nx, ny)) continue;
         // 1.

@@ -2,6 +2,7 @@
 // 16-bit signed integer; these constants say what the numbers mean.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace vaskorr {
@@ -58,6 +59,24 @@ constexpr i16 turnLeft(int f) {
 constexpr i16 aboutFace(int f) {
     return static_cast<i16>((f + 2) % 4);
 }
+
+// A step from a cell to a neighbour.
+struct Offset {
+    int dx, dy;
+};
+
+// The eight neighbours of a cell in the order that breaks every tie between them: clockwise from
+// north (north, north-east, east, south-east, south, south-west, west, north-west).
+inline constexpr std::array<Offset, 8> kNeighbourOrder = {{
+    {0, -1},
+    {1, -1},
+    {1, 0},
+    {1, 1},
+    {0, 1},
+    {-1, 1},
+    {-1, 0},
+    {-1, -1},
+}};
 
 // --- Occupant layer ------------------------------------------------------------------------------
 enum OccupantKind : i16 {
