@@ -1,5 +1,6 @@
 #include "marine/aux_weapon.h"
 
+#include "marine/action_costs.h"
 #include "marine/control_panel.h"
 #include "marine/redraw.h"
 #include "turn/points.h"
@@ -9,11 +10,6 @@
 
 namespace vaskorr {
 namespace {
-
-constexpr int kOverwatchCost = 2;
-constexpr int kKinterClearJamCost = 1;
-constexpr int kCannonClearJamCost = 2;
-constexpr int kReloadCost = 4;
 
 void goOnOverwatch(Game& g, MarineRecord& m) {
     g.platform.playSound(kSetOverwatchCue, SoundMode::Async);

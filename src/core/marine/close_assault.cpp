@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "marine/action_costs.h"
 #include "marine/control_panel.h"
 #include "marine/kills.h"
 #include "marine/movement.h"
@@ -20,7 +21,6 @@ namespace vaskorr {
 namespace {
 
 constexpr double kSwingPause = 0.05;
-constexpr int kAssaultCost = 1;
 constexpr int kToxinCarrierScore = 2;
 constexpr int kDoorBreakScore = 6;  // a blow breaks a door on 6 or more
 

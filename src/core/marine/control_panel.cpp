@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "marine/action_costs.h"
 #include "turn/points.h"
 #include "turn/selection.h"
 
@@ -13,7 +14,6 @@ void setEnabled(PanelState& p, std::initializer_list<Button> buttons, bool enabl
 }
 
 // Two quarter turns.
-constexpr int kAboutFaceCost = 2;
 
 void setArrows(PanelState& p, bool enabled) {
     p.arrows.fill(enabled);

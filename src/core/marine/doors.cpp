@@ -1,5 +1,6 @@
 #include "marine/doors.h"
 
+#include "marine/action_costs.h"
 #include "marine/control_panel.h"
 #include "marine/overwatch.h"
 #include "skarrid/sight.h"
@@ -13,7 +14,6 @@
 namespace vaskorr {
 namespace {
 
-constexpr int kDoorActionCost = 1;
 constexpr double kDoorFramePause = 0.05;
 
 struct DoorCell {

@@ -1,5 +1,6 @@
 #include "marine/fire.h"
 
+#include "marine/action_costs.h"
 #include "marine/kills.h"
 #include "skarrid/sight.h"
 #include "turn/points.h"
@@ -8,7 +9,6 @@
 namespace vaskorr {
 namespace {
 
-constexpr int kChainCost = 2;
 constexpr int kFreshToBurning = 7;  // 8 becomes 1, 9 becomes 2
 
 bool isFresh(int fire) {
@@ -40,7 +40,7 @@ void SetFire(Game& g) {
     if (chain == 0) return;
     // 3.
     g.platform.playSound(kFlamerCue, SoundMode::Async);
-    ChangeAP(g, kChainCost);
+    ChangeAP(g, kFlamerShotCost);
     // 4.
     for (int x = 0; x <= s.maxXused; ++x) {
         for (int y = 0; y <= s.maxYused; ++y) {

@@ -2,6 +2,7 @@
 // action, and which.
 #include <array>
 
+#include "marine/action_costs.h"
 #include "marine/control_panel.h"
 #include "marine/movement.h"
 #include "state/map_access.h"
@@ -51,8 +52,6 @@ int actionCost(ObjectMission mission, const MarineRecord& m) {
     return 0;
 }
 
-constexpr int kAttachCost = 2;
-
 void show(ButtonState& button, const char* caption) {
     button.visible = true;
     if (caption) button.caption = caption;
@@ -96,9 +95,9 @@ void offerTakeOver(ButtonState& button, GameState& s, const MarineRecord& m) {
     // 10. The eight cells around the marine.
     for (const auto& [dx, dy] : kNeighbourOrder) {
         if (Loc_Object(s, m.x + dx, m.y + dy) != kOccupantMarine) continue;
-    const MarineRecord* other = marineAt(s, m.x + dx, m.y + dy);
-    if (other && other->cargo == kObjectDataUnit) show(button, "Take MOK");
-}
+        const MarineRecord* other = marineAt(s, m.x + dx, m.y + dy);
+        if (other && other->cargo == kObjectDataUnit) show(button, "Take MOK");
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdlib>
 
+#include "marine/action_costs.h"
 #include "marine/control_panel.h"
 #include "marine/doors.h"
 #include "marine/overwatch.h"
@@ -45,10 +46,6 @@ constexpr std::array<std::array<int, 2>, kArrowCount> kBackwardFacings = {{
     {kSouth, kEast},  // north-west
 }};
 
-constexpr int kTurnCost = 1;
-constexpr int kForwardStepCost = 1;
-constexpr int kBackwardStepCost = 2;
-constexpr int kAboutFaceTurnCost = 1;
 constexpr double kAboutFacePause = 0.2;
 
 // The slide of a step: 4 pixels a frame, 0.005 s a frame.

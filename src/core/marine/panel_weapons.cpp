@@ -2,6 +2,7 @@
 // button with the weapon status label.
 #include <string>
 
+#include "marine/action_costs.h"
 #include "marine/control_panel.h"
 #include "marine/movement.h"
 #include "state/map_access.h"
@@ -10,14 +11,6 @@
 
 namespace vaskorr {
 namespace {
-
-constexpr int kGunShotCost = 1;
-constexpr int kFlamerShotCost = 2;
-constexpr int kCloseAssaultCost = 1;
-constexpr int kOverwatchCost = 2;
-constexpr int kKinterClearJamCost = 1;
-constexpr int kCannonClearJamCost = 2;
-constexpr int kReloadCost = 4;
 
 constexpr Rgb kStatusGreen{0, 255, 0};
 constexpr Rgb kStatusBlue{0, 0, 255};
@@ -120,7 +113,7 @@ void Set_Assault_Button(Game& g) {
     const bool foe =
         Loc_Door(s, fx, fy) == kDoorClosed || Loc_Object(s, fx, fy) == kOccupantSkarrid;
     button.enabled = foe && !s.PlacingMarines && !carriesToxins(*m) && s.Targeting == 0 &&
-                     canAfford(s, kCloseAssaultCost);
+                     canAfford(s, kAssaultCost);
 }
 
 void Set_Aux_W_Button(Game& g) {

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "marine/action_costs.h"
 #include "marine/control_panel.h"
 #include "marine/fire.h"
 #include "marine/flamer.h"
@@ -17,8 +18,6 @@
 
 namespace vaskorr {
 namespace {
-
-constexpr int kShotCost = 1;
 
 // The bonus of a standing marine firing again at the target of its previous shot.
 void setSustainedFireBonus(GameState& s) {
@@ -39,7 +38,7 @@ void payForShot(Game& g) {
     if (g.s.moveNfire == 1)
         clearMessages(g);
     else
-        ChangeAP(g, kShotCost);
+        ChangeAP(g, kGunShotCost);
 }
 
 // AutoFire step 4: the one target in sight is (fx, fy).
