@@ -13,10 +13,6 @@ bool hasFloor(const GameState& s, int x, int y) {
     return Loc_Tile(s, x, y) != 0;
 }
 
-bool inUsedArea(const GameState& s, int x, int y) {
-    return x >= s.minXused && x <= s.maxXused && y >= s.minYused && y <= s.maxYused;
-}
-
 // 1. The floor cell in front of the cell: a unit, remains or a fire of status 1 there.
 bool frontTaken(const GameState& s, int x, int y) {
     const int d = Find_Entry_Direction(s, x, y);

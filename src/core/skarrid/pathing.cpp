@@ -16,10 +16,6 @@ int sign(int v) {
     return (v > 0) - (v < 0);
 }
 
-bool inUsedArea(const GameState& s, int x, int y) {
-    return x >= s.minXused && x <= s.maxXused && y >= s.minYused && y <= s.maxYused;
-}
-
 // One layer of a cell as the cell accessors read it (0 outside 0..maxXused x 0..maxYused), kept
 // inline here: the walk reads thousands of cells a phase.
 i16 cellAt(const GameState& s, int x, int y, int layer) {

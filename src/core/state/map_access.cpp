@@ -3,12 +3,13 @@
 namespace vaskorr {
 namespace {
 
-bool inUsedArea(const GameState& s, int x, int y) {
+// The accessors read from column and row 0, not from the used area's minimum.
+bool withinAccessorBounds(const GameState& s, int x, int y) {
     return x >= 0 && y >= 0 && x <= s.maxXused && y <= s.maxYused;
 }
 
 i16 usedCell(const GameState& s, int x, int y, int layer) {
-    return inUsedArea(s, x, y) ? s.map.at(x, y, layer) : i16{0};
+    return withinAccessorBounds(s, x, y) ? s.map.at(x, y, layer) : i16{0};
 }
 
 bool standsOnBoard(const MarineRecord& m) {

@@ -5,6 +5,11 @@
 
 namespace vaskorr {
 
+// True for a cell of the map's used rectangle, minXused..maxXused x minYused..maxYused.
+inline bool inUsedArea(const GameState& s, int x, int y) {
+    return x >= s.minXused && x <= s.maxXused && y >= s.minYused && y <= s.maxYused;
+}
+
 i16 Loc_Tile(const GameState& s, int x, int y);    // floor: 0 none, 2 as stored, anything else 1
 i16 Loc_Object(const GameState& s, int x, int y);  // occupant kind
 i16 Loc_Door(const GameState& s, int x, int y);    // door state, negative read as 0

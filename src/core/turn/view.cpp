@@ -26,10 +26,6 @@ void dragAxis(i16& centre, i16& anchor, int pos, int distance) {
 
 }  // namespace
 
-bool inUsedArea(const GameState& s, int x, int y) {
-    return x >= s.minXused && x <= s.maxXused && y >= s.minYused && y <= s.maxYused;
-}
-
 void clampViewCentre(GameState& s) {
     if (s.CenterX < kMinCentreX)
         s.CenterX = kMinCentreX;

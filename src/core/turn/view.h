@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "state/game.h"
+#include "state/map_access.h"
 
 namespace vaskorr {
 
@@ -41,9 +42,6 @@ struct ViewWindow {
     int mapX(int sx) const { return left + sx; }
     int mapY(int sy) const { return top + sy; }
 };
-
-// True when (x, y) lies in the map's used area, the part the board draws.
-bool inUsedArea(const GameState& s, int x, int y);
 
 // Brings the view centre into the range the board view can show.
 void clampViewCentre(GameState& s);
