@@ -1,0 +1,58 @@
+#include "missions/standard_checks.h"
+
+#include "missions/report.h"
+
+namespace vaskorr {
+namespace {
+
+MarineRecord& marine(GameState& s, int k) {
+    return s.marines[static_cast<std::size_t>(k)];
+}
+
+}  // namespace
+
+bool flamerFuelShort(const GameState& s, int cellsToBurn) {
+    bool anyFlamer = false;
+    int fuel = 0;
+    for (const MarineRecord& m : s.marines) {
+        if (m.onBoard <= 0 || (m.weapons & kWeaponFlamer) == 0) continue;
+        anyFlamer = true;
+        fuel += m.ammo + kFlamerAmmo * m.reloads;
+    }
+    return !anyFlamer || fuel < cellsToBurn;
+}
+
+int marinesOnBoard(const GameState& s) {
+    int count = 0;
+    for (int k = 0; k < kDeployableMarines; ++k)
+        if (s.marines[static_cast<std::size_t>(k)].onBoard > 0) ++count;
+    return count;
+}
+
+void clearExitMarks(GameState& s) {
+    for (int k = 0; k < kDeployableMarines; ++k)
+        if (marine(s, k).weaponState == kWeaponExited) marine(s, k).weaponState = kWeaponReady;
+}
+
+CargoWhere followCargo(GameState& s, i16 object) {
+    for (int k = 0; k < kDeployableMarines; ++k) {
+        MarineRecord& m = marine(s, k);
+        if (m.cargo != object) continue;
+        if (m.onBoard == 1) {
+            m.target = 1;
+            return CargoWhere::Carried;
+        }
+        if (m.weaponState == kWeaponExited) return CargoWhere::Escaped;
+    }
+    return CargoWhere::Loose;
+}
+
+void escapeCheck(Game& g, int needed) {
+    GameState& s = g.s;
+    const int left = marinesOnBoard(s);
+    clearExitMarks(s);
+    if (s.WinCount > needed) ShowReport(g, kResultCompleted);
+    if (left == 0 && s.WinCount > 0) ShowReport(g, kResultDraw);
+}
+
+}  // namespace vaskorr
