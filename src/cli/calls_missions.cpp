@@ -2,6 +2,7 @@
 #include "cli/call_registry.h"
 #include "missions/mission_framework.h"
 #include "missions/mission_table.h"
+#include "missions/object_actions.h"
 #include "missions/report.h"
 
 namespace vaskorr::cli {
@@ -38,6 +39,7 @@ void registerMissionProcedures(ProcedureTable& t) {
     t["PlaceMarines"] = gameProc<PlaceMarines>();
     t["MissStatbtn_Click"] = gameProc<MissStatbtn_Click>();
     t["InitStats"] = stateProc<InitStats>();
+    t["cmdMOK_Click"] = gameProc<cmdMOK_Click>();
 }
 
 }  // namespace vaskorr::cli

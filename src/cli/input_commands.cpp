@@ -13,6 +13,7 @@
 #include "marine/ranged_fire.h"
 #include "marine/shot_dice.h"
 #include "missions/mission_framework.h"
+#include "missions/object_actions.h"
 #include "turn/keyboard.h"
 #include "turn/marine_orders.h"
 #include "turn/menus.h"
@@ -26,13 +27,12 @@ namespace {
 
 using Handler = void (*)(Game&);
 
-// What a click on each panel button runs. The buttons without a handler here belong to actions
-// that are not built yet: clicking them does nothing, with a note.
+// What a click on each panel button runs.
 struct ButtonHandler {
     Button button;
     Handler handler;
 };
-constexpr std::array<ButtonHandler, 10> kButtonHandlers = {{
+constexpr std::array<ButtonHandler, 11> kButtonHandlers = {{
     {Button::TurnButton, TurnButton_Click},
     {Button::Nextmarine, Nextmarine_Click},
     {Button::MissStatbtn, MissStatbtn_Click},
@@ -43,6 +43,7 @@ constexpr std::array<ButtonHandler, 10> kButtonHandlers = {{
     {Button::MFire_Button, MFire_Button_Click},
     {Button::Assault, Assault_Click},
     {Button::btnAuxWeapon, btnAuxWeapon_Click},
+    {Button::cmdMOK, cmdMOK_Click},
 }};
 
 struct NamedKey {

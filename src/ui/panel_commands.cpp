@@ -4,6 +4,7 @@
 #include "marine/movement.h"
 #include "marine/ranged_fire.h"
 #include "missions/mission_framework.h"
+#include "missions/object_actions.h"
 #include "turn/marine_orders.h"
 #include "turn/selection.h"
 #include "turn/turn_sequence.h"
@@ -12,8 +13,8 @@
 namespace vaskorr::ui {
 namespace {
 
-// The mission-object button has no rules in the game yet: it does nothing.
-void notYetAvailable(Game&) {}
+// For a value outside the panel's buttons: nothing to do.
+void noAction(Game&) {}
 
 }  // namespace
 
@@ -40,9 +41,9 @@ ButtonHandler buttonHandler(Button button) {
         case Button::btnUndo:
             return btnUndo_Click;
         case Button::cmdMOK:
-            return notYetAvailable;
+            return cmdMOK_Click;
     }
-    return notYetAvailable;
+    return noAction;
 }
 
 }  // namespace vaskorr::ui

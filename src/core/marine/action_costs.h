@@ -17,6 +17,14 @@ inline constexpr int kOverwatchCost = 2;
 inline constexpr int kKinterClearJamCost = 1;
 inline constexpr int kCannonClearJamCost = 2;
 inline constexpr int kReloadCost = 4;
-inline constexpr int kAttachCost = 2;  // attaching the toxins to an air pump
+// The mission objects.
+inline constexpr int kDataUnitCost = 1;    // taking the data unit from the floor or a comrade
+inline constexpr int kCargoDoorsCost = 2;  // opening the cargo bay doors at the console
+inline constexpr int kArchiveCost = 2;     // picking up the archive
+inline constexpr int kDownloadCost = 4;    // downloading from the console
+inline constexpr int kUseConsoleCost = 4;  // shutting down the control computer
+inline constexpr int kDropToxinsCost = 1;  // putting the toxins down
+inline constexpr int kGetToxinsCost = 2;   // picking the toxins up
+inline constexpr int kAttachCost = 2;      // attaching the toxins to an air pump
 
 }  // namespace vaskorr

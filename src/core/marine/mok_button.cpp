@@ -1,10 +1,9 @@
 // The control panel's mission-object button: whether the selected marine is offered an object
 // action, and which.
-#include <array>
-
 #include "marine/action_costs.h"
 #include "marine/control_panel.h"
 #include "marine/movement.h"
+#include "marine/object_missions.h"
 #include "state/map_access.h"
 #include "turn/points.h"
 #include "turn/selection.h"
@@ -12,40 +11,21 @@
 namespace vaskorr {
 namespace {
 
-// The missions with an object to handle.
-enum class ObjectMission { None, Kesh3, Torvak1, Torvak4, Valdren3, Valdren4, Valdren6 };
-
-ObjectMission objectMission(const GameState& s) {
-    struct Entry {
-        int campaign, mission;
-        ObjectMission which;
-    };
-    constexpr std::array<Entry, 6> kMissions = {{
-        {1, 3, ObjectMission::Kesh3},
-        {2, 1, ObjectMission::Torvak1},
-        {2, 4, ObjectMission::Torvak4},
-        {3, 3, ObjectMission::Valdren3},
-        {3, 4, ObjectMission::Valdren4},
-        {3, 6, ObjectMission::Valdren6},
-    }};
-    for (const Entry& e : kMissions)
-        if (s.Campaign == e.campaign && s.Mission == e.mission) return e.which;
-    return ObjectMission::None;
-}
-
 // What the mission's object action costs the marine.
 int actionCost(ObjectMission mission, const MarineRecord& m) {
     switch (mission) {
         case ObjectMission::Kesh3:
-            return 1;
+            return kDataUnitCost;
         case ObjectMission::Torvak1:
+            return kCargoDoorsCost;
         case ObjectMission::Torvak4:
-            return 2;
+            return kArchiveCost;
         case ObjectMission::Valdren3:
+            return kDownloadCost;
         case ObjectMission::Valdren4:
-            return 4;
+            return kUseConsoleCost;
         case ObjectMission::Valdren6:
-            return m.cargo == kObjectToxins ? 1 : 2;
+            return m.cargo == kObjectToxins ? kDropToxinsCost : kGetToxinsCost;
         case ObjectMission::None:
             break;
     }
@@ -55,14 +35,6 @@ int actionCost(ObjectMission mission, const MarineRecord& m) {
 void show(ButtonState& button, const char* caption) {
     button.visible = true;
     if (caption) button.caption = caption;
-}
-
-bool isComputer(i16 kind) {
-    return kind >= kOccupantComputer1 && kind <= kOccupantComputer3;
-}
-
-bool isPump(i16 kind) {
-    return kind >= kOccupantPump1 && kind <= kOccupantPump4;
 }
 
 // 6. An empty-handed marine and the object at its feet (or the console before it).
@@ -85,7 +57,7 @@ void offerPickUp(ButtonState& button, const GameState& s, ObjectMission mission,
                                                               : nullptr);
             break;
         default:
-            if (mission == ObjectMission::Valdren4 && isComputer(Loc_Object(s, fx, fy)))
+            if (mission == ObjectMission::Valdren4 && isControlComputer(Loc_Object(s, fx, fy)))
                 show(button, "Use Console");
             break;
     }
@@ -129,8 +101,8 @@ void Set_MOK_Button(Game& g) {
     if (mission != ObjectMission::Valdren6 && mission != ObjectMission::Kesh3) return;
     // 9.
     if (mission == ObjectMission::Valdren6) {
-        if (m->cargo == 0 || !isPump(Loc_Object(s, fx, fy))) return;
-        button.caption = "Attach";
+        if (m->cargo == 0 || !isAirPump(Loc_Object(s, fx, fy))) return;
+        button.caption = kAttachCaption;
         button.visible = canAfford(s, kAttachCost);
         return;
     }
