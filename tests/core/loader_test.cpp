@@ -131,6 +131,7 @@ TEST(Loader, BrokenFilesNeverCrashOrChangeALoadedGame) {
     std::uniform_int_distribution<std::size_t> length(0, kMapFileBytes + 200);
     std::string script = "load " + goodPath + "\ndump\n";
     int refusedCount = 0;
+    std::vector<bool> refusals;
     for (int k = 0; k < 300; ++k) {
         std::vector<std::uint8_t> bytes;
         switch (k % 3) {
@@ -151,6 +152,7 @@ TEST(Loader, BrokenFilesNeverCrashOrChangeALoadedGame) {
         }
         bool refused = !parseMapBytes(bytes).map;
         refusedCount += refused;
+        refusals.push_back(refused);
         // Every case starts from the good game; a refused file must leave it exactly as it was.
         std::string name = "f" + std::to_string(k) + ".map";
         script += "load " + dir.write(name, bytes) + "\ndump\nload " + goodPath + "\n";
@@ -164,12 +166,13 @@ TEST(Loader, BrokenFilesNeverCrashOrChangeALoadedGame) {
     std::size_t line = 1;
     for (int k = 0; k < 300 && line < run.output.size(); ++k) {
         // Refused loads are followed by one dump, accepted loads by two; only refused ones must
-        // equal the reference (mapname and all).
+        // equal the reference (mapname and all) and tell why.
         const auto& after = run.output[line];
-        if (after["boxes"].empty()) {
+        if (!refusals[static_cast<std::size_t>(k)]) {
             line += 2;
         } else {
             EXPECT_EQ(gameOf(after), reference) << "file " << k;
+            EXPECT_FALSE(after["boxes"].empty()) << "file " << k;
             line += 1;
         }
     }

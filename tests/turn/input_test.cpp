@@ -30,21 +30,21 @@ TEST(Input, MalformedInputLinesStopTheScript) {
     }
 }
 
-TEST(Input, ADisabledHiddenOrUnbuiltControlDoesNothingWithANote) {
+TEST(Input, ADisabledOrHiddenControlDoesNothingWithANote) {
     Session session;
     Json before = session.dump();
     EXPECT_EQ(before["panel"]["TurnButton"]["caption"], "End Turn");  // no map: as designed
     ASSERT_EQ(session.run("click TurnButton\nkey e\narrow 2\n"), 0);
     session.game().panel[Button::MissStatbtn] = {true, false, "Mission Status"};
-    session.game().panel[Button::cmdMOK].enabled = true;
+    // The object button shown with nobody on the board to act: nothing changes either.
+    session.game().panel[Button::cmdMOK] = {true, true, "Get MOK"};
     session.game().panel.arrows[5] = true;
     ASSERT_EQ(session.run("click MissStatbtn\nclick cmdMOK\narrow 5\n"), 0);
     Json after = session.dump();
     for (const char* part : {"vars", "marines", "sounds", "messages"})
         EXPECT_EQ(before[part], after[part]) << part;
     for (const char* note :
-         {"TurnButton is disabled", "arrow 2 is disabled", "MissStatbtn is hidden",
-          "cmdMOK does nothing yet"})
+         {"TurnButton is disabled", "arrow 2 is disabled", "MissStatbtn is hidden"})
         EXPECT_NE(session.notes().find(note), std::string::npos) << note;
 }
 

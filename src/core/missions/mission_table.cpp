@@ -3,6 +3,7 @@
 #include <array>
 
 #include "missions/mission_checks.h"
+#include "missions/mission_needs.h"
 #include "missions/mission_setups.h"
 
 namespace vaskorr {
@@ -67,7 +68,10 @@ std::string procedurePrefix(const MissionEntry& entry) {
 
 void runMissionSetup(Game& g) {
     const MissionEntry* entry = loadedMission(g);
-    if (entry && entry->setup) entry->setup(g);
+    if (!entry) return;
+    // Judged on the map as drawn: the setups use up start squares.
+    reportMissingFeatures(g);
+    if (entry->setup) entry->setup(g);
 }
 
 void runEndOfMarinePhaseCheck(Game& g) {

@@ -36,8 +36,9 @@ std::span<const MissionEntry> allMissions();
 // The common start of the mission's procedure names: "KESH_1", "VALDREN_3".
 std::string procedurePrefix(const MissionEntry& entry);
 
-// Runs the setup of the loaded map's mission, if it has one. The map was installed on a fresh
-// state, so every mission variable a setup leaves alone is 0.
+// Runs the setup of the loaded map's mission, if it has one, after telling the player what the map
+// lacks for it. The map was installed on a fresh state, so every mission variable a setup leaves
+// alone is 0.
 void runMissionSetup(Game& g);
 
 // Run the loaded mission's checks, when it has them. The last-marine variant runs the
