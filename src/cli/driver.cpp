@@ -113,17 +113,22 @@ void Driver::note(const std::string& text) {
 }
 
 int Driver::run(std::istream& script) {
-    script_ = &script;
+    return run(
+        [&script](std::string& line) { return static_cast<bool>(std::getline(script, line)); });
+}
+
+int Driver::run(const LineSource& next) {
+    source_ = next;
     while (!malformed_ && pumpOneLine()) {
     }
-    script_ = nullptr;
+    source_ = nullptr;
     out_.flush();
     return malformed_ ? kExitMalformed : kExitOk;
 }
 
 bool Driver::pumpOneLine() {
     std::string line;
-    if (malformed_ || !script_ || !std::getline(*script_, line)) return false;
+    if (malformed_ || !source_ || !source_(line)) return false;
     ++lineNo_;
     runLine(line);
     return !malformed_;

@@ -26,8 +26,14 @@ class Driver {
   public:
     Driver(std::ostream& out, std::ostream& err, std::uint64_t seed, std::string programFolder);
 
+    // Gives the next command line; false when there is none.
+    using LineSource = std::function<bool(std::string& line)>;
+
     // Runs every command of the script; the exit status (0, or 2 at the first malformed line).
     int run(std::istream& script);
+    // The same for lines made up as the game goes (a handler that waits takes its input from
+    // `next` too).
+    int run(const LineSource& next);
 
     // Runs one command line; false when it is malformed (nothing of it is done).
     bool runLine(const std::string& line);
@@ -57,7 +63,7 @@ class Driver {
 
     std::ostream& out_;
     std::ostream& err_;
-    std::istream* script_ = nullptr;
+    LineSource source_;
     int lineNo_ = 0;
     bool malformed_ = false;
     RecordingPlatform platform_;

@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# Random play of all eighteen missions in the sanitizer build (address and undefined behaviour,
+# as the second build of scripts/test.sh): SEEDS_PER_MISSION games a map (default 56), seeds
+# 1, 2, ..., random legal actions, the game's invariants checked after every action. Prints a
+# summary and exits non-zero when any game failed: broke an invariant, crashed or hung. The
+# replay script of each failed game is kept in the build's random-play/ folder; replay it with
+#   <build>/bin/vaskorr-cli --seed N FILE
+# Environment: VASKORR_ASAN_BUILD names the build folder (default build-asan).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+seeds="${1:-56}"
+if ! [[ "$seeds" =~ ^[1-9][0-9]*$ ]]; then
+    echo "usage: scripts/random-play.sh [SEEDS_PER_MISSION]" >&2
+    exit 2
+fi
+build="${VASKORR_ASAN_BUILD:-build-asan}"
+jobs="$(nproc)"
+game_timeout=120  # seconds a game may take in the sanitizer build before it counts as a hang
+
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DVASKORR_SANITIZE=ON -DVASKORR_BUILD_BENCH=OFF >/dev/null
+cmake --build "$build" -j"$jobs" --target vaskorr-cli vaskorr_maps
+
+cli="$build/bin/vaskorr-cli"
+out="$build/random-play"
+rm -rf "$out"
+mkdir -p "$out"
+results="$out/games.jsonl"
+: >"$results"
+failures=0
+
+# Keeps the replay script of one game that crashed or hung: plays it again, writing its lines.
+keep_crash() {
+    local map="$1" seed="$2" why="$3" file="$out/crash-${1##*/}-seed$2.txt"
+    timeout "$game_timeout" "$cli" --random-play "$map" --seed "$seed" --script-out "$file.lines" \
+        >/dev/null 2>"$file.stderr" || true
+    { echo "# random play of $map $why, replay with: vaskorr-cli --seed $seed THIS_FILE"
+      sed 's/^/#   /' "$file.stderr" | head -40
+      cat "$file.lines"; } >"$file"
+    rm -f "$file.lines" "$file.stderr"
+    echo "FAILED: $map seed $seed $why; replay script: $file" >&2
+}
+
+for mission in 11 12 13 14 15 16 21 22 23 24 25 26 31 32 33 34 35 36; do
+    map="$build/bin/maps/$mission.map"
+    next=1
+    while ((next <= seeds)); do
+        left=$((seeds - next + 1))
+        log="$out/$mission-from$next"
+        status=0
+        timeout $((left * game_timeout)) "$cli" --random-play "$map" --seed "$next" --games "$left" \
+            >"$log.jsonl" 2>"$log.stderr" || status=$?
+        cat "$log.jsonl" >>"$results"
+        played=$(grep -c '^{' "$log.jsonl" || true)
+        if ((status == 0 || status == 1)) && ((played == left)); then
+            if ((status == 1)); then
+                n=$(grep -c '"failed":true' "$log.jsonl" || true)
+                failures=$((failures + n))
+                cp "$log.stderr" "$out/invariants-$mission-from$next.txt"
+                echo "FAILED: $n game(s) of $map broke invariants; scripts: $out/invariants-$mission-from$next.txt" >&2
+            fi
+            break
+        fi
+        # A crash or a hang in game `next + played`: keep its script, go on after it.
+        bad=$((next + played))
+        why="crashed (status $status)"
+        ((status == 124)) && why="hung"
+        keep_crash "$map" "$bad" "$why"
+        echo "{\"randomPlay\":\"$map\",\"seed\":$bad,\"actions\":0,\"turns\":0,\"ended\":false,\"result\":null,\"failed\":true}" >>"$results"
+        failures=$((failures + 1))
+        next=$((bad + 1))
+    done
+    echo "$mission: $(grep -c "maps/$mission.map" "$results") games"
+done
+
+awk -v failures="$failures" '
+    /^\{/ {
+        games++
+        if (match($0, /"actions":[0-9]+/)) actions += substr($0, RSTART + 10, RLENGTH - 10)
+        if ($0 ~ /"failed":true/) next
+        if ($0 ~ /"ended":true/) {
+            ended++
+            if (match($0, /"result":[0-9]+/)) byResult[substr($0, RSTART + 9, RLENGTH - 9)]++
+        } else capped++
+    }
+    END {
+        printf "games %d, ended %d (failed %d, draw %d, completed %d), capped %d, failures %d, actions %d\n",
+               games, ended, byResult[0], byResult[1], byResult[2], capped, failures, actions
+    }' "$results"
+((failures == 0))
