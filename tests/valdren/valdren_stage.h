@@ -50,13 +50,14 @@ class Stage {
     }
 
     // Every marine but `survivor` gone from the board (as if fallen earlier); `survivor` selected.
+    // With no survivor (-1) the whole squad is gone.
     void leaveOnly(int survivor) {
         std::string lines;
         for (int k = 0; k < kDeployableMarines; ++k)
             if (k != survivor && marine(k)["onBoard"] == 1)
                 lines += leaveCell(k) + field("marine", k, "onBoard", 0) +
                          field("marine", k, "x", -1) + field("marine", k, "y", -1);
-        then(lines + select(survivor));
+        then(lines + (survivor >= 0 ? select(survivor) : ""));
     }
 
     // Every blip on the board sent back to the free records.
