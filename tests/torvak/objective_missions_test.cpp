@@ -1,5 +1,6 @@
-// TORVAK missions won by doing something on the board rather than by getting out: TORVAK 5's
-// damping controls and bulkheads, on the real map, through the real fire and door buttons.
+// TORVAK missions won by doing something on the board: TORVAK 1's console, TORVAK 4's archive and
+// TORVAK 5's damping controls and bulkheads, on the real maps, through the real object, fire and
+// door buttons.
 #include <gtest/gtest.h>
 
 #include "torvak_play.h"
@@ -8,6 +9,115 @@ namespace vaskorr {
 namespace {
 
 using namespace test;
+
+// TORVAK 1: the console at (36, 13), with a wall to its east.
+constexpr Spot kConsole = {36, 13};
+
+TEST(Torvak1, OpeningTheCargoBayDoorsWinsTheMission) {
+    enum class Then { EndTurn, AllKilled };
+    struct Case {
+        const char* what;
+        int facing;  // of the marine on the console
+        Then then;
+        bool open;
+        int result;
+    };
+    const Case cases[] = {
+        {"doors opened, turn ends", kEast, Then::EndTurn, true, kCompleted},
+        {"doors opened, then the squad dies", kEast, Then::AllKilled, true, kCompleted},
+        {"facing the floor: nothing to open", kWest, Then::EndTurn, false, kStillPlaying},
+        {"never opened, the squad dies", kWest, Then::AllKilled, false, kFailed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MissionPlay play("21");
+        play.begin().standAt(2, kConsole, c.facing).then("click cmdMOK\n");
+        if (c.then == Then::EndTurn)
+            play.endTurn();
+        else
+            play.killAll();
+        const Json end = play.play();
+        expectOutcome(end, c.result, c.what);
+        EXPECT_EQ(end["vars"]["CargoDoorsOpen"], c.open);
+    }
+}
+
+// TORVAK 4: the archive at (22, 33); the exit at (22, 2), stepped on from (22, 3) facing north.
+constexpr Spot kArchive = {22, 33};
+constexpr Spot kTorvak4ExitFront = {22, 3};
+
+TEST(Torvak4, TheArchiveMustBeCarriedOut) {
+    enum class Then {
+        EndTurn,           // the carrier still on the board
+        CarrierOut,        // the carrier leaves, the turn ends
+        OtherOut,          // somebody else leaves, the turn ends
+        CarrierLastOut,    // everybody else dead, the carrier leaves
+        CarrierDiesAlone,  // everybody dies, the carrier too
+    };
+    struct Case {
+        const char* what;
+        Then then;
+        int result;
+    };
+    const Case cases[] = {
+        {"carried on the board", Then::EndTurn, kStillPlaying},
+        {"the carrier out", Then::CarrierOut, kCompleted},
+        {"another marine out", Then::OtherOut, kStillPlaying},
+        {"the carrier out last", Then::CarrierLastOut, kCompleted},
+        {"everybody dead", Then::CarrierDiesAlone, kFailed},
+    };
+    constexpr int kCarrier = 6;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MissionPlay play("24");
+        play.begin().standAt(kCarrier, kArchive, kNorth).then("click cmdMOK\n");
+        switch (c.then) {
+            case Then::EndTurn:
+                play.endTurn();
+                break;
+            case Then::CarrierOut:
+                play.stepOut(kCarrier, kTorvak4ExitFront, kNorth).endTurn();
+                break;
+            case Then::OtherOut:
+                play.stepOut(1, kTorvak4ExitFront, kNorth).endTurn();
+                break;
+            case Then::CarrierLastOut:
+                play.killAll(kCarrier).stepOut(kCarrier, kTorvak4ExitFront, kNorth);
+                break;
+            case Then::CarrierDiesAlone:
+                play.killAll();
+                break;
+        }
+        const Json end = play.play();
+        expectOutcome(end, c.result, c.what);
+        const Json& carrier = end["marines"][kCarrier];
+        // Whoever stepped out is off the board, the archive with him when he carried it.
+        const int leaver = c.then == Then::OtherOut ? 1 : kCarrier;
+        const bool stepped = c.then != Then::EndTurn && c.then != Then::CarrierDiesAlone;
+        if (stepped) {
+            EXPECT_EQ(end["marines"][leaver]["onBoard"], 0);
+            EXPECT_EQ(end["marines"][leaver]["y"], 2);
+        }
+        if (c.then != Then::CarrierDiesAlone) {
+            EXPECT_EQ(carrier["cargo"], kObjectArchive);
+        }
+        // Whoever holds it on the board is the Skarrid's quarry from the end of the phase on.
+        if (c.result == kStillPlaying) {
+            EXPECT_EQ(carrier["target"], 1);
+        }
+    }
+}
+
+// The quarry mark is renewed at the end of every marine phase while the archive is carried.
+TEST(Torvak4, TheCarrierIsMarkedAgainEveryMarinePhase) {
+    MissionPlay play("24");
+    play.begin().standAt(6, kArchive, kNorth).then("click cmdMOK\ndump\n");
+    play.endTurn().then(field("marine", 6, "target", 0)).endTurn();
+    const ScriptRun run = play.run();
+    EXPECT_EQ(printed(run, "vars").front()["marines"][6]["target"], 0);  // just picked up
+    EXPECT_EQ(run.lastDump()["marines"][6]["target"], 1);
+    expectOutcome(run.lastDump(), kStillPlaying, "two turns carried");
+}
 
 // TORVAK 5: the controls at (34, 5); a storm kinter three cells south, facing them, has them in
 // his line of fire.
