@@ -57,10 +57,10 @@ TEST_F(AccessorFixture, ObjectLocationTakesTheLowestColumnThenRow) {
     EXPECT_EQ(s.targetX, 4);
     EXPECT_EQ(s.targetY, 6);
 
-    s.TargetObject = kObjectArchive;  // nowhere on the board: the cell stays as it was
+    s.TargetObject = kObjectArchive;  // nowhere on the board: no cell, not some stale one
     GetObjectLocation(s);
-    EXPECT_EQ(s.targetX, 4);
-    EXPECT_EQ(s.targetY, 6);
+    EXPECT_EQ(s.targetX, -1);
+    EXPECT_EQ(s.targetY, -1);
 
     s.TargetObject = 0;
     GetObjectLocation(s);

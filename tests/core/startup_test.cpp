@@ -31,11 +31,12 @@ TEST_F(StartupFixture, OpenDialogLoadsTheChosenFileAndCancelChangesNothing) {
     EXPECT_EQ(game.s.Mission, 3);
     EXPECT_EQ(game.s.maxXused, 33);
 
+    const std::size_t boxesBefore = platform.boxes.size();  // a bare map may be told what it lacks
     platform.chosenFiles = {(dir.path() / "nothing.map").string()};
     mnuOpen_Click(game);
     EXPECT_EQ(game.s.mapname, path);
-    ASSERT_EQ(platform.boxes.size(), 1u);
-    EXPECT_EQ(platform.boxes[0].title, kMapErrorTitle);
+    ASSERT_EQ(platform.boxes.size(), boxesBefore + 1);
+    EXPECT_EQ(platform.boxes.back().title, kMapErrorTitle);
 }
 
 TEST_F(StartupFixture, CommandLineMapIsTakenWholeAndAFailureIsReported) {

@@ -55,11 +55,10 @@ i16 Loc_Status(const GameState& s, int x, int y) {
 }
 
 void GetObjectLocation(GameState& s) {
-    if (s.TargetObject == 0) {
-        s.targetX = -1;
-        s.targetY = -1;
-        return;
-    }
+    // No target object, or none on the board (an edited map): the Skarrid have no cell to make for.
+    s.targetX = -1;
+    s.targetY = -1;
+    if (s.TargetObject == 0) return;
     for (int x = 0; x <= s.maxXused; ++x) {
         for (int y = 0; y <= s.maxYused; ++y) {
             if (s.map.at(x, y, kLayerObject) == s.TargetObject) {

@@ -16,7 +16,7 @@ i16 Loc_Door(const GameState& s, int x, int y);    // door state, negative read 
 i16 Loc_Status(const GameState& s, int x, int y);  // fire layer
 
 // Finds the first cell (by column, then row) holding TargetObject and stores it in targetX,
-// targetY; -1, -1 when there is no target object; unchanged when none lies on the board.
+// targetY; -1, -1 when there is no target object or none lies on the board.
 void GetObjectLocation(GameState& s);
 
 // The unit standing on a cell: the record its occupant layers name, when that record is on the
