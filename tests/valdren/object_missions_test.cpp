@@ -83,6 +83,9 @@ const Pump kPumps[] = {{"north pump", 4, 28, 8, kNorth}, {"south pump", 9, 29, 1
 TEST(ValdrenObjects, ToxinsAttachedToEitherPumpWinAtThePhasesEnd) {
     for (const Pump& p : kPumps) {
         Stage stage(6);
+        // Each squad's last marine lands with a canister, and the Skarrid go for him.
+        EXPECT_EQ(stage.marine(p.carrier)["cargo"], kObjectToxins) << p.what;
+        EXPECT_EQ(stage.marine(p.carrier)["target"], 1) << p.what;
         stage.moveMarine(p.carrier, p.x, p.y, p.facing);
         EXPECT_EQ(stage.state()["panel"]["cmdMOK"]["caption"], "Attach") << p.what;
         const ScriptRun run = stage.play("click cmdMOK\ndump\n" + std::string(kEndTurn));
