@@ -49,6 +49,10 @@ TEST(Valdren1, EachBulkheadClosedCountsTwoSlowTheArrivalsAndTheFourthWins) {
             expectPlaying(ended, what);
             EXPECT_EQ(ended["vars"]["TurnCount"], 1) << what;
             EXPECT_EQ(ended["vars"]["BlipsPerTurn"], c.blipsPerTurnAfter) << what;
+            // The new rate already governs the Skarrid phase that follows the check.
+            int arrived = 0;
+            for (const Json& b : ended["blips"]) arrived += b["state"] == kBlipOnBoard;
+            EXPECT_EQ(arrived, c.blipsPerTurnAfter) << what;
         }
     }
 }
