@@ -35,6 +35,7 @@ class PlayTest : public QObject {
     void missingBitmapIsNamed_data();
     void missingBitmapIsNamed();
     void kesh1PlaysTurnsThroughTheButtons();
+    void toxinsChangeHandsThroughTheObjectButton();
 };
 
 void PlayTest::missingBitmapIsNamed_data() {
@@ -94,6 +95,39 @@ void PlayTest::kesh1PlaysTurnsThroughTheButtons() {
         QCOMPARE(int(s.MarinePhase), 1);
         QVERIFY(turn->isEnabled());
     }
+}
+
+// VALDREN 6: the carrier of the toxins (slot 4) puts them down and picks them up again with the
+// panel's object button, whose caption follows what he can do.
+void PlayTest::toxinsChangeHandsThroughTheObjectButton() {
+    if (!QFile::exists(kProgramFolder + "/maps/36.map")) QSKIP("maps/36.map is not built");
+    MainWindow window(kProgramFolder, 7);
+    QString artError;
+    QVERIFY2(window.loadArt(artError), qPrintable(artError));
+    window.platform().runBox = [](QMessageBox&) { return 0; };
+    window.platform().runReport = [](ReportWindow& report) { report.accept(); };
+    window.show();
+    std::string error;
+    QVERIFY2(window.formLoad((kProgramFolder + "/maps/36.map").toStdString(), error),
+             error.c_str());
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const GameState& s = window.game().s;
+    ControlPanelWidget* panel = window.controlPanel();
+    QTest::mouseClick(panel->button(Button::TurnButton), Qt::LeftButton);  // Begin Mission
+    while (s.mIdx != 4) QTest::mouseClick(panel->button(Button::Nextmarine), Qt::LeftButton);
+
+    const MarineRecord& carrier = s.marines[4];
+    QPushButton* object = panel->button(Button::cmdMOK);
+    QVERIFY(object->isVisible());
+    QCOMPARE(object->text(), QString("Drop Toxins"));
+    QTest::mouseClick(object, Qt::LeftButton);
+    QCOMPARE(int(carrier.cargo), 0);
+    QCOMPARE(int(s.map.at(carrier.x, carrier.y, kLayerObject)), int(kObjectToxins));
+    QCOMPARE(object->text(), QString("Get Toxins"));
+    QTest::mouseClick(object, Qt::LeftButton);
+    QCOMPARE(int(carrier.cargo), int(kObjectToxins));
+    QCOMPARE(int(s.map.at(carrier.x, carrier.y, kLayerObject)), 0);
+    QCOMPARE(int(carrier.AP), 1);
 }
 
 QTEST_MAIN(PlayTest)
