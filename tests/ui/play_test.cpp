@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
+#include <memory>
 
 #include "board_view.h"
 #include "control_panel_widget.h"
@@ -25,6 +26,26 @@ void copyBitmapsWithout(const QString& folder, const QString& missing) {
     QDir(folder).mkpath("bmp");
     for (const QString& name : source.entryList(QDir::Files))
         if (name != missing) QFile::copy(source.filePath(name), folder + "/bmp/" + name);
+}
+
+// A window on the program folder with its bitmaps, boxes answered and the report closed at once,
+// showing `map` opened as the command line would; null, with the reason, when that fails.
+std::unique_ptr<MainWindow> openProgramMap(const QString& map, QString& failure) {
+    auto window = std::make_unique<MainWindow>(kProgramFolder, 7);
+    if (!window->loadArt(failure)) return nullptr;
+    window->platform().runBox = [](QMessageBox&) { return 0; };
+    window->platform().runReport = [](ReportWindow& report) { report.accept(); };
+    window->show();
+    std::string error;
+    if (!window->formLoad((kProgramFolder + "/maps/" + map).toStdString(), error)) {
+        failure = QString::fromStdString(error);
+        return nullptr;
+    }
+    if (!QTest::qWaitForWindowExposed(window.get())) {
+        failure = "the window was never shown";
+        return nullptr;
+    }
+    return window;
 }
 
 }  // namespace
@@ -57,16 +78,10 @@ void PlayTest::missingBitmapIsNamed() {
 
 void PlayTest::kesh1PlaysTurnsThroughTheButtons() {
     if (!QFile::exists(kProgramFolder + "/maps/11.map")) QSKIP("maps/11.map is not built");
-    MainWindow window(kProgramFolder, 7);
-    QString artError;
-    QVERIFY2(window.loadArt(artError), qPrintable(artError));
-    window.platform().runBox = [](QMessageBox&) { return 0; };
-    window.platform().runReport = [](ReportWindow& report) { report.accept(); };
-    window.show();
-    std::string error;
-    QVERIFY2(window.formLoad((kProgramFolder + "/maps/11.map").toStdString(), error),
-             error.c_str());
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QString failure;
+    const auto opened = openProgramMap("11.map", failure);
+    QVERIFY2(opened, qPrintable(failure));
+    MainWindow& window = *opened;
     QTRY_VERIFY(window.firstFramePainted());
     const GameState& s = window.game().s;
     QCOMPARE(int(s.Campaign), 1);
@@ -101,16 +116,10 @@ void PlayTest::kesh1PlaysTurnsThroughTheButtons() {
 // panel's object button, whose caption follows what he can do.
 void PlayTest::toxinsChangeHandsThroughTheObjectButton() {
     if (!QFile::exists(kProgramFolder + "/maps/36.map")) QSKIP("maps/36.map is not built");
-    MainWindow window(kProgramFolder, 7);
-    QString artError;
-    QVERIFY2(window.loadArt(artError), qPrintable(artError));
-    window.platform().runBox = [](QMessageBox&) { return 0; };
-    window.platform().runReport = [](ReportWindow& report) { report.accept(); };
-    window.show();
-    std::string error;
-    QVERIFY2(window.formLoad((kProgramFolder + "/maps/36.map").toStdString(), error),
-             error.c_str());
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QString failure;
+    const auto opened = openProgramMap("36.map", failure);
+    QVERIFY2(opened, qPrintable(failure));
+    MainWindow& window = *opened;
     const GameState& s = window.game().s;
     ControlPanelWidget* panel = window.controlPanel();
     QTest::mouseClick(panel->button(Button::TurnButton), Qt::LeftButton);  // Begin Mission
