@@ -319,5 +319,18 @@ TEST(Kesh6, TheToxinsTornApartFailTheMissionAtOnceEvenInTheLastTurn) {
     }
 }
 
+TEST(Kesh6, TheLastMarineFallingInTheSixteenthSkarridPhaseFailsTheMissionBeforeItsCheck) {
+    Stage stage(6);
+    for (int k = 1; k < 10; ++k) stage.removeMarine(k);
+    // The sergeant bars the alcove; the Skarrid on its way to the toxins strikes him first. His
+    // die a 1 against three 6s: no parry saves him.
+    stage.moveMarine(0, 21, 10, kSouth);
+    const Json d = stage.after(setVar("TurnCount", 15) + skarridAt(0, 21, 11, kNorth) +
+                               dice({1, 6, 6, 6}) + kEndTurn);
+    expectReport(d, 0, "nobody left");
+    EXPECT_EQ(d["vars"]["TurnCount"], 15);
+    EXPECT_TRUE(d["vars"]["AllDead"]);
+}
+
 }  // namespace
 }  // namespace vaskorr
