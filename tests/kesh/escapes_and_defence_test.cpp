@@ -3,7 +3,12 @@
 // sixteen turns or torn apart.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <initializer_list>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "kesh_script.h"
 
