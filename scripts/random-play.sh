@@ -5,7 +5,8 @@
 # summary and exits non-zero when any game failed: broke an invariant, crashed or hung. The
 # replay script of each failed game is kept in the build's random-play/ folder; replay it with
 #   <build>/bin/vaskorr-cli --seed N FILE
-# Environment: VASKORR_ASAN_BUILD names the build folder (default build-asan).
+# Environment: VASKORR_ASAN_BUILD names the build folder (default build-asan), VASKORR_RANDOM_JOBS
+# the missions played at a time (default: the number of cores).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -25,9 +26,6 @@ cli="$build/bin/vaskorr-cli"
 out="$build/random-play"
 rm -rf "$out"
 mkdir -p "$out"
-results="$out/games.jsonl"
-: >"$results"
-failures=0
 
 # Keeps the replay script of one game that crashed or hung: plays it again, writing its lines.
 keep_crash() {
@@ -41,23 +39,21 @@ keep_crash() {
     echo "FAILED: $map seed $seed $why; replay script: $file" >&2
 }
 
-for mission in 11 12 13 14 15 16 21 22 23 24 25 26 31 32 33 34 35 36; do
-    map="$build/bin/maps/$mission.map"
-    next=1
+# Plays the seeds of one mission into $out/MISSION.jsonl, one JSON line a game.
+play_mission() {
+    local mission="$1" map="$build/bin/maps/$1.map" next=1 results="$out/$1.jsonl"
+    : >"$results"
     while ((next <= seeds)); do
-        left=$((seeds - next + 1))
-        log="$out/$mission-from$next"
-        status=0
+        local left=$((seeds - next + 1)) log="$out/$mission-from$next" status=0 played bad why
         timeout $((left * game_timeout)) "$cli" --random-play "$map" --seed "$next" --games "$left" \
             >"$log.jsonl" 2>"$log.stderr" || status=$?
         cat "$log.jsonl" >>"$results"
         played=$(grep -c '^{' "$log.jsonl" || true)
         if ((status == 0 || status == 1)) && ((played == left)); then
             if ((status == 1)); then
-                n=$(grep -c '"failed":true' "$log.jsonl" || true)
-                failures=$((failures + n))
-                cp "$log.stderr" "$out/invariants-$mission-from$next.txt"
-                echo "FAILED: $n game(s) of $map broke invariants; scripts: $out/invariants-$mission-from$next.txt" >&2
+                mv "$log.stderr" "$out/invariants-$mission-from$next.txt"
+                echo "FAILED: $(grep -c '"failed":true' "$log.jsonl") game(s) of $map broke invariants;" \
+                     "scripts: $out/invariants-$mission-from$next.txt" >&2
             fi
             break
         fi
@@ -67,12 +63,19 @@ for mission in 11 12 13 14 15 16 21 22 23 24 25 26 31 32 33 34 35 36; do
         ((status == 124)) && why="hung"
         keep_crash "$map" "$bad" "$why"
         echo "{\"randomPlay\":\"$map\",\"seed\":$bad,\"actions\":0,\"turns\":0,\"ended\":false,\"result\":null,\"failed\":true}" >>"$results"
-        failures=$((failures + 1))
         next=$((bad + 1))
     done
-    echo "$mission: $(grep -c "maps/$mission.map" "$results") games"
-done
+    echo "$mission: $(grep -c '^{' "$results") games"
+}
 
+# The missions play side by side, VASKORR_RANDOM_JOBS at a time (default: one a core).
+export -f play_mission keep_crash
+export build seeds out cli game_timeout
+printf '%s\n' 11 12 13 14 15 16 21 22 23 24 25 26 31 32 33 34 35 36 |
+    xargs -P "${VASKORR_RANDOM_JOBS:-$jobs}" -I{} bash -c 'play_mission {}'
+
+cat "$out"/[1-3][1-6].jsonl >"$out/games.jsonl"
+failures=$(grep -c '"failed":true' "$out/games.jsonl" || true)
 awk -v failures="$failures" '
     /^\{/ {
         games++
@@ -86,5 +89,5 @@ awk -v failures="$failures" '
     END {
         printf "games %d, ended %d (failed %d, draw %d, completed %d), capped %d, failures %d, actions %d\n",
                games, ended, byResult[0], byResult[1], byResult[2], capped, failures, actions
-    }' "$results"
+    }' "$out/games.jsonl"
 ((failures == 0))
