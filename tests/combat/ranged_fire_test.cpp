@@ -99,6 +99,23 @@ TEST(StormKinter, MoveAndFireShootsAfterTheStepAtNoPointCost) {
     runAndExpect(shooterRoom(dir) + marinePhase() + "click MFire_Button\narrow 0\n",
                  {{"/marines/0/AP", 3}, {"/vars/moveNfire", 0}, {"/vars/stats_Shots", 0}},
                  "no target: the shot is spent anyway");
+    // Armed, then the player moves on: the shot was the first marine's, not the next one's (a
+    // flamer's free chain could otherwise be paid with points nobody had).
+    const std::string flamer = gunnerAt(1, 12, 15, kNorth, kWeaponFlamer) +
+                               field("marine", 1, "ammo", 12) + skarridAt(0, 12, 11);
+    for (const char* away : {"click Nextmarine\n", "mapclick 12 15\n"}) {
+        runAndExpect(
+            shooterRoom(dir) + flamer + marinePhase() + "click MFire_Button\n" + away + "arrow 0\n",
+            {{"/vars/mIdx", 1},
+             {"/vars/moveNfire", 0},
+             {"/vars/Targeting", 0},
+             {"/marines/1/y", 14},
+             {"/marines/1/ammo", 12}},
+            away);
+    }
+    runAndExpect(shooterRoom(dir) + marinePhase() + "set BlipsPerTurn 0\nclick MFire_Button\n" +
+                     "click TurnButton\n",
+                 {{"/vars/moveNfire", 0}, {"/vars/TurnCount", 1}}, "nor does it last the turn");
 }
 
 TEST(StormKinter, SeveralTargetsAreRingedAndPickedOrCancelled) {

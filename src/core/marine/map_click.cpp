@@ -45,9 +45,7 @@ void clickOnMarine(Game& g, int button, MarineRecord& clicked) {
     const int k = static_cast<int>(&clicked - s.marines.data());
     if (k != s.mIdx) {
         if (button != kMouseLeft) return;
-        ClearUndo(g);
-        // A marine that has acted loses the rest of its AP when the player switches away.
-        if (MarineRecord* left = selectedMarine(s); left && left->AP < kMarineAP) left->AP = 0;
+        leaveSelectedMarine(g);
         s.mIdx = static_cast<i16>(k);
         MakeMarineVisible(g, k);
         Drawscrn(g);

@@ -64,6 +64,13 @@ bool anyMarineOnBoard(const GameState& s) {
     return false;
 }
 
+void leaveSelectedMarine(Game& g) {
+    GameState& s = g.s;
+    ClearUndo(g);
+    if (MarineRecord* m = selectedMarine(s); m && m->AP < kMarineAP) m->AP = 0;
+    s.moveNfire = 0;
+}
+
 void GetNextMarine(Game& g) {
     GameState& s = g.s;
     // 1. Nobody left to select.
@@ -71,10 +78,9 @@ void GetNextMarine(Game& g) {
         NoMoreMarines(g);
         return;
     }
-    // 2. A marine that has started acting loses the rest of its AP when the player moves on.
+    // 2.
     do {
-        ClearUndo(g);
-        if (MarineRecord* m = selectedMarine(s); m && m->AP < kMarineAP) m->AP = 0;
+        leaveSelectedMarine(g);
         s.mIdx = followingRecord(s.mIdx);
     } while (s.marines[static_cast<std::size_t>(s.mIdx)].onBoard == 0);
     // 3.

@@ -21,6 +21,11 @@ int firstMarineOnBoard(const GameState& s);
 // Selects the next marine on the board; ends the mission when there is none.
 void GetNextMarine(Game& g);
 
+// The player moves on from the selected marine: his undo record goes, a marine that has started
+// acting loses the rest of his AP, and an armed move-and-fire is his alone (the next marine's first
+// step must not fire, least of all a flamer's, for free).
+void leaveSelectedMarine(Game& g);
+
 // The Next Marine button.
 void Nextmarine_Click(Game& g);
 

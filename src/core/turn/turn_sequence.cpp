@@ -46,6 +46,7 @@ void startNextTurn(Game& g) {
     for (int k = 0; k < kDeployableMarines; ++k)
         s.marines[static_cast<std::size_t>(k)].AP = kMarineAP;
     s.SusFireBonus = 0;
+    s.moveNfire = 0;  // a move-and-fire armed last turn does not carry over
     // 15.
     if (int first = firstMarineOnBoard(s); first >= 0) s.mIdx = static_cast<i16>(first);
     // 16. The scanner stays where it is in this window: nothing to put back.
