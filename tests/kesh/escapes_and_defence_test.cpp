@@ -10,14 +10,12 @@
 #include <utility>
 #include <vector>
 
-#include "kesh_script.h"
+#include "kesh_stage.h"
 
 namespace vaskorr {
 namespace {
 
 using namespace test;
-
-const std::string kEndTurn = "click TurnButton\n";
 
 std::string arrow(int index) {
     return "arrow " + std::to_string(index) + "\n";
@@ -63,8 +61,8 @@ std::string carrierFalls(int x, int y, int facing, int unitDie) {
 TEST(Kesh3, TheCarrierLeavingByAnExitCompletesTheMissionWhenThePhaseEnds) {
     for (const int k : {kCarrier, 0}) {
         SCOPED_TRACE(k == kCarrier ? "the carrier" : "a marine without the unit");
-        Stage stage(3);
-        stage.moveMarine(k, 42, 14, kEast);
+        MissionStage stage = keshStage(3);
+        stage.moveMarine(k, {42, 14}, kEast);
         const Json out = stage.after(arrow(kEast));
         expectGoingOn(out, "stepped out");
         EXPECT_EQ(out["marines"][k]["onBoard"], 0);
@@ -82,8 +80,8 @@ TEST(Kesh3, TheUnitDestroyedFailsTheMissionAtTheEndOfThePhaseItWasLostIn) {
     // The carrier falls to a Skarrid in front of him and the unit breaks with him.
     {
         SCOPED_TRACE("lost in the marine phase");
-        Stage stage(3);
-        stage.moveMarine(kCarrier, 8, 17, kNorth);
+        MissionStage stage = keshStage(3);
+        stage.moveMarine(kCarrier, {8, 17}, kNorth);
         stage.then(carrierFalls(8, 16, kSouth, 1));
         expectGoingOn(stage.state(), "not until the phase ends");
         EXPECT_EQ(stage.state()["vars"]["mokState"], 2);
@@ -93,7 +91,7 @@ TEST(Kesh3, TheUnitDestroyedFailsTheMissionAtTheEndOfThePhaseItWasLostIn) {
     }
     {
         SCOPED_TRACE("lost in the Skarrid phase");
-        Stage stage(3);
+        MissionStage stage = keshStage(3);
         // The Skarrid strikes in its own phase: the carrier's die a 1, its three 6s, the unit's 1.
         const Json d = stage.after(skarridAt(0, 8, 16, kSouth) + dice({1, 6, 6, 6, 1}) + kEndTurn);
         expectReport(d, 0, "the unit destroyed");
@@ -102,11 +100,11 @@ TEST(Kesh3, TheUnitDestroyedFailsTheMissionAtTheEndOfThePhaseItWasLostIn) {
     }
     {
         SCOPED_TRACE("dropped whole, then caught in a flame chain");
-        Stage stage(3);
-        stage.moveMarine(kCarrier, 8, 17, kNorth);
+        MissionStage stage = keshStage(3);
+        stage.moveMarine(kCarrier, {8, 17}, kNorth);
         stage.then(carrierFalls(8, 16, kSouth, 2));
         EXPECT_EQ(stage.state()["vars"]["mokState"], 0);
-        stage.moveMarine(kKesh3Flamer, 8, 18, kNorth);
+        stage.moveMarine(kKesh3Flamer, {8, 18}, kNorth);
         const Json d = stage.after("click kinter\nmapclick 8 17\nclick kinter\n" + kEndTurn);
         expectReport(d, 0, "the unit burnt");
         EXPECT_EQ(d["vars"]["TurnCount"], 0);
@@ -142,7 +140,7 @@ TEST(Kesh3, AUnitOnTheFloorWandersUpToThreeStepsRoundWallsAndFireOpeningDoors) {
          {12}},
         {"walled in by fire: it stays", 14, fireAt(15, 16, 2) + fireAt(13, 16, 2), "", 14, {}},
     };
-    const Stage stage(3);
+    const MissionStage stage = keshStage(3);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const ScriptRun run = stage.play(unitOnFloor(c.fromX, 16) + c.scene + c.dieFaces +
@@ -167,7 +165,7 @@ TEST(Kesh3, AWanderingUnitNeverGoesMoreThanThreeCellsNorIntoWallOrFire) {
     // In the laboratory beside a door, with fires on two of its neighbours.
     const int fromX = 20, fromY = 16;
     const std::string scene = unitOnFloor(fromX, fromY) + fireAt(21, 16, 2) + fireAt(20, 15, 2);
-    const Stage stage(3);
+    const MissionStage stage = keshStage(3);
     for (std::uint64_t seed = 1; seed <= 40; ++seed) {
         SCOPED_TRACE(seed);
         const ScriptRun run =
@@ -187,7 +185,7 @@ TEST(Kesh3, AWanderingUnitNeverGoesMoreThanThreeCellsNorIntoWallOrFire) {
 }
 
 TEST(Kesh3, ACarriedUnitStaysWithItsCarrierWhoStaysMarked) {
-    const Stage stage(3);
+    const MissionStage stage = keshStage(3);
     const ScriptRun run =
         stage.play(field("marine", kCarrier, "target", 0) + kEndTurn + kObjectLayer);
     const Json& d = run.lastDump();
@@ -214,17 +212,17 @@ TEST(Kesh3, AUnitTakenUpFromTheFloorOrFromAComradeIsCarriedOut) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Stage stage(3);
+        MissionStage stage = keshStage(3);
         std::string toUnit;
         if (c.fromTheFloor) {
             // The carrier falls at (42, 13) to a Skarrid north of him; the unit stays whole.
-            stage.moveMarine(kCarrier, 42, 13, kNorth);
+            stage.moveMarine(kCarrier, {42, 13}, kNorth);
             stage.then(carrierFalls(42, 12, kSouth, 2));
-            stage.moveMarine(0, 41, 13, kEast);
+            stage.moveMarine(0, {41, 13}, kEast);
             toUnit = arrow(kEast);
         } else {
-            stage.moveMarine(kCarrier, 41, 13, kEast);
-            stage.moveMarine(0, 42, 13, kEast);
+            stage.moveMarine(kCarrier, {41, 13}, kEast);
+            stage.moveMarine(0, {42, 13}, kEast);
         }
         stage.then(toUnit);
         EXPECT_EQ(stage.state()["panel"]["cmdMOK"]["visible"], true);
@@ -245,9 +243,9 @@ TEST(Kesh3, AUnitTakenUpFromTheFloorOrFromAComradeIsCarriedOut) {
 // --- KESH 5: "5 MARINES MUST ESCAPE..." ---------------------------------------------------------
 
 // Marine 0 beside the west bay's exit at (2, 13), facing it, with `escaped` out already.
-Stage kesh5AtTheRamp(int escaped) {
-    Stage stage(5);
-    stage.moveMarine(0, 3, 13, kWest);
+MissionStage kesh5AtTheRamp(int escaped) {
+    MissionStage stage = keshStage(5);
+    stage.moveMarine(0, {3, 13}, kWest);
     stage.then(setVar("WinCount", escaped));
     return stage;
 }
@@ -255,7 +253,7 @@ Stage kesh5AtTheRamp(int escaped) {
 TEST(Kesh5, TheFifthEscapeCompletesTheMissionWhenThePhaseEnds) {
     for (const int before : {3, 4}) {
         SCOPED_TRACE(before);
-        const Stage stage = kesh5AtTheRamp(before);
+        const MissionStage stage = kesh5AtTheRamp(before);
         const Json out = stage.after(arrow(kWest));
         EXPECT_EQ(out["vars"]["WinCount"], before + 1);
         EXPECT_EQ(out["marines"][0]["weaponState"], kWeaponExited);
@@ -289,8 +287,8 @@ TEST(Kesh5, TheLastMarineLeavingTheBoardIsJudgedByTheEscapesAtOnce) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Stage stage = kesh5AtTheRamp(c.escaped);
-        for (int k = 1; k < 10; ++k) stage.removeMarine(k);
+        MissionStage stage = kesh5AtTheRamp(c.escaped);
+        stage.leaveOnly(0);
         stage.then("set marCP 6\n");
         const Json d = stage.after(c.play);
         expectReport(d, c.result, c.what);
@@ -303,7 +301,7 @@ TEST(Kesh5, TheLastMarineLeavingTheBoardIsJudgedByTheEscapesAtOnce) {
 TEST(Kesh6, TheToxinsHeldThroughTheSixteenthSkarridPhaseCompleteTheMission) {
     for (const int turnsBefore : {14, 15}) {
         SCOPED_TRACE(turnsBefore);
-        const Json d = Stage(6).after(setVar("TurnCount", turnsBefore) + kEndTurn);
+        const Json d = keshStage(6).after(setVar("TurnCount", turnsBefore) + kEndTurn);
         EXPECT_EQ(d["vars"]["TurnCount"], turnsBefore + 1);
         if (turnsBefore == 15)
             expectReport(d, 2, "sixteen turns");
@@ -316,8 +314,9 @@ TEST(Kesh6, TheToxinsTornApartFailTheMissionAtOnceEvenInTheLastTurn) {
     for (const int turnsBefore : {0, 15}) {
         SCOPED_TRACE(turnsBefore);
         // A Skarrid in the alcove's mouth, facing the toxins; its first blow rolls a 6.
-        const Json d = Stage(6).after(setVar("TurnCount", turnsBefore) +
-                                      skarridAt(0, 21, 10, kNorth) + dice({6, 1, 1}) + kEndTurn);
+        const Json d =
+            keshStage(6).after(setVar("TurnCount", turnsBefore) + skarridAt(0, 21, 10, kNorth) +
+                               dice({6, 1, 1}) + kEndTurn);
         expectReport(d, 0, "the toxins destroyed");
         EXPECT_EQ(d["vars"]["TurnCount"], turnsBefore);  // before the phase was counted
         EXPECT_EQ(d["vars"]["TargetObject"], 0);
@@ -325,11 +324,11 @@ TEST(Kesh6, TheToxinsTornApartFailTheMissionAtOnceEvenInTheLastTurn) {
 }
 
 TEST(Kesh6, TheLastMarineFallingInTheSixteenthSkarridPhaseFailsTheMissionBeforeItsCheck) {
-    Stage stage(6);
-    for (int k = 1; k < 10; ++k) stage.removeMarine(k);
+    MissionStage stage = keshStage(6);
+    stage.leaveOnly(0);
     // The sergeant bars the alcove; the Skarrid on its way to the toxins strikes him first. His
     // die a 1 against three 6s: no parry saves him.
-    stage.moveMarine(0, 21, 10, kSouth);
+    stage.moveMarine(0, {21, 10}, kSouth);
     const Json d = stage.after(setVar("TurnCount", 15) + skarridAt(0, 21, 11, kNorth) +
                                dice({1, 6, 6, 6}) + kEndTurn);
     expectReport(d, 0, "nobody left");

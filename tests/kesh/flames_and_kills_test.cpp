@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "kesh_script.h"
+#include "kesh_stage.h"
 
 namespace vaskorr {
 namespace {
@@ -31,8 +31,6 @@ std::string flame(const Cells& chain, std::size_t count = 9) {
     return lines + "click kinter\n";
 }
 
-const std::string kEndTurn = "click TurnButton\n";
-
 // Skarrid 0 on (x, y) facing `facing`, and the selected marine's blow at it lost: the marine's die
 // a 1 against three 6s.
 std::string losingBlowAt(int x, int y, int facing) {
@@ -45,15 +43,15 @@ std::string losingBlowAt(int x, int y, int facing) {
 constexpr int kKesh1Flamer = 3;
 
 // The flamer at the room's east opening, facing into it, with command points to spare.
-Stage kesh1AtTheRoom() {
-    Stage stage(1);
-    stage.moveMarine(kKesh1Flamer, 9, 22, kWest);
+MissionStage kesh1AtTheRoom() {
+    MissionStage stage = keshStage(1);
+    stage.moveMarine(kKesh1Flamer, {9, 22}, kWest);
     stage.then("set marCP 6\n");
     return stage;
 }
 
 TEST(Kesh1, TheNinthBurningCellCompletesTheMissionWhenThePhaseEnds) {
-    const Stage stage = kesh1AtTheRoom();
+    const MissionStage stage = kesh1AtTheRoom();
     const Cells chain = roomChain(6, 21);
     struct Case {
         std::size_t cells;
@@ -80,7 +78,7 @@ TEST(Kesh1, FuelShortOfTheNineCellsFailsTheMissionAfterTheSkarridPhase) {
         bool fails;
     };
     const Case cases[] = {{0, 0, true}, {8, 0, true}, {9, 0, false}, {0, 1, false}};
-    Stage stage(1);
+    MissionStage stage = keshStage(1);
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.ammo) + " + " + std::to_string(c.reloads) + " reloads");
         const Json d = stage.after(field("marine", kKesh1Flamer, "ammo", c.ammo) +
@@ -94,7 +92,7 @@ TEST(Kesh1, FuelShortOfTheNineCellsFailsTheMissionAfterTheSkarridPhase) {
 }
 
 TEST(Kesh1, TheFlamerFallingEndsTheMissionAtOnceWithTheRoomChecked) {
-    const Stage stage = kesh1AtTheRoom();
+    const MissionStage stage = kesh1AtTheRoom();
     // He turns round to a Skarrid behind him in the passage and loses the fight.
     const std::string falls = "click AboutFaceBtn\n" + losingBlowAt(10, 22, kWest);
     const Json unburnt = stage.after(falls);
@@ -108,7 +106,7 @@ TEST(Kesh1, TheFlamerFallingEndsTheMissionAtOnceWithTheRoomChecked) {
 // --- KESH 2: "KILL 30 SKARRIDS" -----------------------------------------------------------------
 
 TEST(Kesh2, TheDropScattersFiveMarinesAroundFiveOfTheStartSquares) {
-    const Stage stage(2, false);
+    const MissionStage stage = keshStage(2, false);
     const Json& d = stage.state();
     EXPECT_EQ(d["vars"]["MarinePhase"], 1);
     EXPECT_FALSE(d["vars"]["PlacingMarines"]);
@@ -128,9 +126,9 @@ TEST(Kesh2, TheDropScattersFiveMarinesAroundFiveOfTheStartSquares) {
 }
 
 // Marine 0 in the open hall facing north, a Skarrid in front of it facing it.
-Stage kesh2Face(int kills) {
-    Stage stage(2, false);
-    stage.moveMarine(0, 28, 22, kNorth);
+MissionStage kesh2Face(int kills) {
+    MissionStage stage = keshStage(2, false);
+    stage.moveMarine(0, {28, 22}, kNorth);
     stage.then(skarridAt(0, 28, 21, kSouth) + setVar("KillCount", kills) + "call SetButtons\n");
     return stage;
 }
@@ -172,13 +170,13 @@ TEST(Kesh2, TheThirtiethKillCompletesTheMissionAtTheEndOfEitherPhase) {
 constexpr int kFlamerA = 3, kFlamerB = 8;
 
 // The flamer in the open east door of a room (its middle row `y`), facing into it.
-void toRoomDoor(Stage& stage, int flamer, int y) {
+void toRoomDoor(MissionStage& stage, int flamer, int y) {
     stage.then(setCell(12, y, kLayerDoor, kDoorOpen));
-    stage.moveMarine(flamer, 12, y, kWest);
+    stage.moveMarine(flamer, {12, y}, kWest);
 }
 
 TEST(Kesh4, RoomABurntInTurnThreeAndRoomBInTurnFiveCompleteTheMissionInTurnFive) {
-    Stage stage(4);
+    MissionStage stage = keshStage(4);
     stage.then(setVar("TurnCount", 2));  // turn 3
     toRoomDoor(stage, kFlamerA, 8);
     stage.then(flame(roomChain(9, 7)) + kEndTurn);
@@ -195,7 +193,7 @@ TEST(Kesh4, RoomABurntInTurnThreeAndRoomBInTurnFiveCompleteTheMissionInTurnFive)
 }
 
 TEST(Kesh4, ARoomBurntInPartCountsForNothing) {
-    Stage stage(4);
+    MissionStage stage = keshStage(4);
     toRoomDoor(stage, kFlamerA, 8);
     const Json d = stage.after(flame(roomChain(9, 7), 8) + kEndTurn);
     expectGoingOn(d, "eight cells of room A");
@@ -213,11 +211,11 @@ TEST(Kesh4, FuelShortOfTheCellsStillToBurnFailsTheMissionAfterTheSkarridPhase) {
     for (const Case& c : cases) {
         SCOPED_TRACE("rooms " + std::to_string(c.mw1) + "/" + std::to_string(c.mw2) + ", fuel " +
                      std::to_string(c.fuelA) + " + " + std::to_string(c.fuelB));
-        const Json d = Stage(4).after(setVar("mw1", c.mw1) + setVar("mw2", c.mw2) +
-                                      field("marine", kFlamerA, "ammo", c.fuelA) +
-                                      field("marine", kFlamerA, "reloads", 0) +
-                                      field("marine", kFlamerB, "ammo", c.fuelB) +
-                                      field("marine", kFlamerB, "reloads", 0) + kEndTurn);
+        const Json d = keshStage(4).after(setVar("mw1", c.mw1) + setVar("mw2", c.mw2) +
+                                          field("marine", kFlamerA, "ammo", c.fuelA) +
+                                          field("marine", kFlamerA, "reloads", 0) +
+                                          field("marine", kFlamerB, "ammo", c.fuelB) +
+                                          field("marine", kFlamerB, "reloads", 0) + kEndTurn);
         EXPECT_EQ(d["vars"]["TurnCount"], 1);
         if (c.fails)
             expectReport(d, 0, "short");
@@ -229,7 +227,7 @@ TEST(Kesh4, FuelShortOfTheCellsStillToBurnFailsTheMissionAfterTheSkarridPhase) {
 TEST(Kesh4, TheSecondFlamerFallingEndsTheMissionAtOnce) {
     for (const bool otherStands : {true, false}) {
         SCOPED_TRACE(otherStands ? "the other flamer stands" : "the other flamer fell before");
-        Stage stage(4);
+        MissionStage stage = keshStage(4);
         if (!otherStands) stage.removeMarine(kFlamerB);
         toRoomDoor(stage, kFlamerA, 8);
         const Json d = stage.after(losingBlowAt(11, 8, kEast));

@@ -2,24 +2,29 @@
 // ends, and the escape checks decide between victory, draw, defeat and play going on.
 #include <gtest/gtest.h>
 
-#include "torvak_play.h"
+#include "mission_stage.h"
 
 namespace vaskorr {
 namespace {
 
 using namespace test;
 
+// The marker layer's value at (x, y), from a printed layer.
+int markerAt(const Json& dumpOfLayer6, int x, int y) {
+    return dumpOfLayer6["rows"][static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
+}
+
 struct EscapeMission {
-    const char* map;
+    int mission;          // of TORVAK
     Spot exitFront;       // the floor cell in front of an exit
     int facing;           // from there towards the exit
     const char* opening;  // what comes after "Begin Mission" to open the way out
 };
 
 // TORVAK 2's only exit appears with the 25th kill, at the end of the phase.
-const EscapeMission kTorvak2 = {"22", {17, 2}, kNorth, "set KillCount 25\nclick TurnButton\n"};
-const EscapeMission kTorvak3 = {"23", {17, 27}, kSouth, ""};
-const EscapeMission kTorvak6 = {"26", {21, 3}, kNorth, ""};
+const EscapeMission kTorvak2 = {2, {17, 2}, kNorth, "set KillCount 25\nclick TurnButton\n"};
+const EscapeMission kTorvak3 = {3, {17, 27}, kSouth, ""};
+const EscapeMission kTorvak6 = {6, {21, 3}, kNorth, ""};
 
 enum class Finish {
     StepOutThenEndTurn,  // one more marine leaves, the player ends the turn
@@ -36,49 +41,51 @@ struct EscapeCase {
 };
 
 const EscapeCase kEscapeCases[] = {
-    {"TORVAK 2, the fourth out", &kTorvak2, 3, Finish::StepOutThenEndTurn, kCompleted},
+    {"TORVAK 2, the fourth out", &kTorvak2, 3, Finish::StepOutThenEndTurn, kResultCompleted},
     {"TORVAK 2, the third out", &kTorvak2, 2, Finish::StepOutThenEndTurn, kStillPlaying},
-    {"TORVAK 2, two out, the last leaves", &kTorvak2, 1, Finish::LastOneStepsOut, kDraw},
-    {"TORVAK 2, four out, the last leaves", &kTorvak2, 3, Finish::LastOneStepsOut, kCompleted},
-    {"TORVAK 2, two out, the rest killed", &kTorvak2, 2, Finish::AllKilled, kDraw},
-    {"TORVAK 2, none out, all killed", &kTorvak2, 0, Finish::AllKilled, kFailed},
-    {"TORVAK 3, the third out", &kTorvak3, 2, Finish::StepOutThenEndTurn, kCompleted},
+    {"TORVAK 2, two out, the last leaves", &kTorvak2, 1, Finish::LastOneStepsOut, kResultDraw},
+    {"TORVAK 2, four out, the last leaves", &kTorvak2, 3, Finish::LastOneStepsOut,
+     kResultCompleted},
+    {"TORVAK 2, two out, the rest killed", &kTorvak2, 2, Finish::AllKilled, kResultDraw},
+    {"TORVAK 2, none out, all killed", &kTorvak2, 0, Finish::AllKilled, kResultFailed},
+    {"TORVAK 3, the third out", &kTorvak3, 2, Finish::StepOutThenEndTurn, kResultCompleted},
     {"TORVAK 3, the second out", &kTorvak3, 1, Finish::StepOutThenEndTurn, kStillPlaying},
-    {"TORVAK 3, two out, the last leaves", &kTorvak3, 1, Finish::LastOneStepsOut, kDraw},
-    {"TORVAK 3, three out, the last leaves", &kTorvak3, 2, Finish::LastOneStepsOut, kCompleted},
-    {"TORVAK 3, one out, the rest killed", &kTorvak3, 1, Finish::AllKilled, kDraw},
-    {"TORVAK 3, none out, all killed", &kTorvak3, 0, Finish::AllKilled, kFailed},
-    {"TORVAK 6, the second out", &kTorvak6, 1, Finish::StepOutThenEndTurn, kCompleted},
+    {"TORVAK 3, two out, the last leaves", &kTorvak3, 1, Finish::LastOneStepsOut, kResultDraw},
+    {"TORVAK 3, three out, the last leaves", &kTorvak3, 2, Finish::LastOneStepsOut,
+     kResultCompleted},
+    {"TORVAK 3, one out, the rest killed", &kTorvak3, 1, Finish::AllKilled, kResultDraw},
+    {"TORVAK 3, none out, all killed", &kTorvak3, 0, Finish::AllKilled, kResultFailed},
+    {"TORVAK 6, the second out", &kTorvak6, 1, Finish::StepOutThenEndTurn, kResultCompleted},
     {"TORVAK 6, the first out", &kTorvak6, 0, Finish::StepOutThenEndTurn, kStillPlaying},
-    {"TORVAK 6, two out, the last leaves", &kTorvak6, 1, Finish::LastOneStepsOut, kCompleted},
-    {"TORVAK 6, one out, the rest killed", &kTorvak6, 1, Finish::AllKilled, kFailed},
+    {"TORVAK 6, two out, the last leaves", &kTorvak6, 1, Finish::LastOneStepsOut, kResultCompleted},
+    {"TORVAK 6, one out, the rest killed", &kTorvak6, 1, Finish::AllKilled, kResultFailed},
 };
 
 TEST(EscapeMissions, EscapesAndLossesDecideTheEnd) {
     for (const EscapeCase& c : kEscapeCases) {
         SCOPED_TRACE(c.what);
         const EscapeMission& m = *c.mission;
-        MissionPlay play(m.map);
-        play.begin().then(m.opening).then(setVar("WinCount", c.gone));
+        MissionStage stage(2, m.mission);
+        stage.then(m.opening).then(setVar("WinCount", c.gone));
         switch (c.finish) {
             case Finish::StepOutThenEndTurn:
-                play.stepOut(0, m.exitFront, m.facing).then("dump\n").endTurn();
+                stage.stepOut(0, m.exitFront, m.facing).then("dump\n").endTurn();
                 break;
             case Finish::LastOneStepsOut:
-                play.killAll(0).stepOut(0, m.exitFront, m.facing);
+                stage.killAll(0).stepOut(0, m.exitFront, m.facing);
                 break;
             case Finish::AllKilled:
-                play.killAll();
+                stage.killAll();
                 break;
         }
-        const ScriptRun run = play.run();
+        const ScriptRun run = stage.play();
         const Json& end = run.lastDump();
         expectOutcome(end, c.result, c.what);
         const bool stepped = c.finish != Finish::AllKilled;
         EXPECT_EQ(end["vars"]["WinCount"], c.gone + (stepped ? 1 : 0));
         if (c.finish == Finish::StepOutThenEndTurn) {
             // The step really took the marine off the board, marked as just gone...
-            const Json out = printed(run, "vars").front();
+            const Json out = dumpsOf(run).front();
             EXPECT_EQ(out["marines"][0]["onBoard"], 0);
             EXPECT_EQ(out["marines"][0]["weaponState"], kWeaponExited);
             // ...and the check counts him once: the mark is gone when play goes on.
@@ -99,10 +106,10 @@ TEST(Torvak2, TheExitOpensWithTheTwentyFifthKill) {
     };
     for (const Case c : {Case{24, 0, false}, Case{25, kMarkerExit, true}}) {
         SCOPED_TRACE(c.kills);
-        MissionPlay play("22");
-        play.begin().then(setVar("KillCount", c.kills)).endTurn().then("layer 6\n");
-        play.standAt(0, {17, 2}, kNorth).then("arrow 0\n");
-        const ScriptRun run = play.run();
+        MissionStage stage(2, 2);
+        stage.then(setVar("KillCount", c.kills)).endTurn().then("layer 6\n");
+        stage.moveMarine(0, {17, 2}, kNorth).then("arrow 0\n");
+        const ScriptRun run = stage.play();
         EXPECT_EQ(markerAt(printed(run, "rows").front(), 17, 1), c.marker);
         const Json& end = run.lastDump();
         EXPECT_EQ(end["marines"][0]["onBoard"], c.out ? 0 : 1);
@@ -115,10 +122,9 @@ TEST(Torvak2, TheExitOpensWithTheTwentyFifthKill) {
 TEST(Torvak2, TheSkarridPhaseCheckOpensTheExitToo) {
     for (int kills : {24, 25}) {
         SCOPED_TRACE(kills);
-        MissionPlay play("22");
-        play.begin().then(setVar("KillCount", kills) +
-                          "call TORVAK_2_EndofSkarridPhase\nlayer 6\n");
-        const ScriptRun run = play.run();
+        MissionStage stage(2, 2);
+        stage.then(setVar("KillCount", kills) + "call TORVAK_2_EndofSkarridPhase\nlayer 6\n");
+        const ScriptRun run = stage.play();
         EXPECT_EQ(markerAt(printed(run, "rows").front(), 17, 1), kills > 24 ? kMarkerExit : 0);
     }
 }
@@ -134,18 +140,18 @@ TEST(Torvak6, TwoMustBeOutWhenTheTwelfthSkarridPhaseEnds) {
     };
     const Case cases[] = {
         {"the eleventh phase, nobody out", 10, 0, kStillPlaying, 11},
-        {"the twelfth phase, nobody out", 11, 0, kFailed, 12},
-        {"the twelfth phase, one out", 11, 1, kFailed, 12},
-        {"two out in the last turn", 11, 2, kCompleted, 11},
+        {"the twelfth phase, nobody out", 11, 0, kResultFailed, 12},
+        {"the twelfth phase, one out", 11, 1, kResultFailed, 12},
+        {"two out in the last turn", 11, 2, kResultCompleted, 11},
     };
     const Spot exits[] = {{21, 3}, {18, 28}};
     const int facings[] = {kNorth, kSouth};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        MissionPlay play("26");
-        play.begin().then(setVar("TurnCount", c.turnCount));
-        for (int k = 0; k < c.out; ++k) play.stepOut(k, exits[k], facings[k]);
-        const Json end = play.endTurn().play();
+        MissionStage stage(2, 6);
+        stage.then(setVar("TurnCount", c.turnCount));
+        for (int k = 0; k < c.out; ++k) stage.stepOut(k, exits[k], facings[k]);
+        const Json end = stage.endTurn().after();
         expectOutcome(end, c.result, c.what);
         EXPECT_EQ(end["vars"]["TurnCount"], c.turnsAfter);
         EXPECT_EQ(end["vars"]["WinCount"], c.out);
@@ -174,10 +180,10 @@ TEST(Torvak6, TheSecondWaveComesOnlyFromTheFourthSkarridPhaseAndOnlyItself) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        MissionPlay play("26");
-        play.begin().then("set BlipsPerTurn 1\n" + setVar("TurnCount", c.turnCount));
-        play.then(c.draws).endTurn().then("layer 6\n");
-        const ScriptRun run = play.run();
+        MissionStage stage(2, 6);
+        stage.then("set BlipsPerTurn 1\n" + setVar("TurnCount", c.turnCount));
+        stage.then(c.draws).endTurn().then("layer 6\n");
+        const ScriptRun run = stage.play();
         const Json& end = run.lastDump();
         ASSERT_EQ(blipRecordsInUse(end), static_cast<int>(c.waves.size()));
         for (std::size_t k = 0; k < c.waves.size(); ++k)
@@ -196,11 +202,11 @@ TEST(Torvak6, TheSecondWaveComesOnlyFromTheFourthSkarridPhaseAndOnlyItself) {
 // Two turns of the second wave: the first arrival of the later turn still finds (29, 12) and
 // (29, 18) shut, because the end of the marine phase closed them again.
 TEST(Torvak6, TheFirstArrivalOfATurnNeverUsesTheSecondWaveEntries) {
-    MissionPlay play("26");
-    play.begin().then("set BlipsPerTurn 1\n" + setVar("TurnCount", 3));
-    play.then("rand 0.0 0.3 0.04 0.0\n").endTurn();
-    play.then("rand 0.08 0.3 0.12 0.99\n").endTurn();
-    const Json end = play.play();
+    MissionStage stage(2, 6);
+    stage.then("set BlipsPerTurn 1\n" + setVar("TurnCount", 3));
+    stage.then("rand 0.0 0.3 0.04 0.0\n").endTurn();
+    stage.then("rand 0.08 0.3 0.12 0.99\n").endTurn();
+    const Json end = stage.after();
     ASSERT_EQ(blipRecordsInUse(end), 4);
     const bool expected[] = {false, true, false, true};
     for (std::size_t k = 0; k < 4; ++k)
@@ -211,11 +217,11 @@ TEST(Torvak6, TheFirstArrivalOfATurnNeverUsesTheSecondWaveEntries) {
 TEST(Torvak3, ReinforcementsStopFromTheNinthTurn) {
     for (int turnCount : {7, 8}) {
         SCOPED_TRACE(turnCount);
-        MissionPlay play("23");
-        play.begin(true).then(setVar("TurnCount", turnCount) + "dump\n").endTurn();
-        const ScriptRun run = play.run();
+        MissionStage stage(2, 3, {.holdReinforcements = false});
+        stage.then(setVar("TurnCount", turnCount) + "dump\n").endTurn();
+        const ScriptRun run = stage.play();
         const int arrived =
-            blipRecordsInUse(run.lastDump()) - blipRecordsInUse(printed(run, "vars").front());
+            blipRecordsInUse(run.lastDump()) - blipRecordsInUse(dumpsOf(run).front());
         EXPECT_EQ(arrived, turnCount < 8 ? 2 : 0);
     }
 }

@@ -3,7 +3,7 @@
 // door buttons.
 #include <gtest/gtest.h>
 
-#include "torvak_play.h"
+#include "mission_stage.h"
 
 namespace vaskorr {
 namespace {
@@ -23,20 +23,20 @@ TEST(Torvak1, OpeningTheCargoBayDoorsWinsTheMission) {
         int result;
     };
     const Case cases[] = {
-        {"doors opened, turn ends", kEast, Then::EndTurn, true, kCompleted},
-        {"doors opened, then the squad dies", kEast, Then::AllKilled, true, kCompleted},
+        {"doors opened, turn ends", kEast, Then::EndTurn, true, kResultCompleted},
+        {"doors opened, then the squad dies", kEast, Then::AllKilled, true, kResultCompleted},
         {"facing the floor: nothing to open", kWest, Then::EndTurn, false, kStillPlaying},
-        {"never opened, the squad dies", kWest, Then::AllKilled, false, kFailed},
+        {"never opened, the squad dies", kWest, Then::AllKilled, false, kResultFailed},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        MissionPlay play("21");
-        play.begin().standAt(2, kConsole, c.facing).then("click cmdMOK\n");
+        MissionStage stage(2, 1);
+        stage.moveMarine(2, kConsole, c.facing).then("click cmdMOK\n");
         if (c.then == Then::EndTurn)
-            play.endTurn();
+            stage.endTurn();
         else
-            play.killAll();
-        const Json end = play.play();
+            stage.killAll();
+        const Json end = stage.after();
         expectOutcome(end, c.result, c.what);
         EXPECT_EQ(end["vars"]["CargoDoorsOpen"], c.open);
     }
@@ -61,34 +61,34 @@ TEST(Torvak4, TheArchiveMustBeCarriedOut) {
     };
     const Case cases[] = {
         {"carried on the board", Then::EndTurn, kStillPlaying},
-        {"the carrier out", Then::CarrierOut, kCompleted},
+        {"the carrier out", Then::CarrierOut, kResultCompleted},
         {"another marine out", Then::OtherOut, kStillPlaying},
-        {"the carrier out last", Then::CarrierLastOut, kCompleted},
-        {"everybody dead", Then::CarrierDiesAlone, kFailed},
+        {"the carrier out last", Then::CarrierLastOut, kResultCompleted},
+        {"everybody dead", Then::CarrierDiesAlone, kResultFailed},
     };
     constexpr int kCarrier = 6;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        MissionPlay play("24");
-        play.begin().standAt(kCarrier, kArchive, kNorth).then("click cmdMOK\n");
+        MissionStage stage(2, 4);
+        stage.moveMarine(kCarrier, kArchive, kNorth).then("click cmdMOK\n");
         switch (c.then) {
             case Then::EndTurn:
-                play.endTurn();
+                stage.endTurn();
                 break;
             case Then::CarrierOut:
-                play.stepOut(kCarrier, kTorvak4ExitFront, kNorth).endTurn();
+                stage.stepOut(kCarrier, kTorvak4ExitFront, kNorth).endTurn();
                 break;
             case Then::OtherOut:
-                play.stepOut(1, kTorvak4ExitFront, kNorth).endTurn();
+                stage.stepOut(1, kTorvak4ExitFront, kNorth).endTurn();
                 break;
             case Then::CarrierLastOut:
-                play.killAll(kCarrier).stepOut(kCarrier, kTorvak4ExitFront, kNorth);
+                stage.killAll(kCarrier).stepOut(kCarrier, kTorvak4ExitFront, kNorth);
                 break;
             case Then::CarrierDiesAlone:
-                play.killAll();
+                stage.killAll();
                 break;
         }
-        const Json end = play.play();
+        const Json end = stage.after();
         expectOutcome(end, c.result, c.what);
         const Json& carrier = end["marines"][kCarrier];
         // Whoever stepped out is off the board, the archive with him when he carried it.
@@ -110,11 +110,11 @@ TEST(Torvak4, TheArchiveMustBeCarriedOut) {
 
 // The quarry mark is renewed at the end of every marine phase while the archive is carried.
 TEST(Torvak4, TheCarrierIsMarkedAgainEveryMarinePhase) {
-    MissionPlay play("24");
-    play.begin().standAt(6, kArchive, kNorth).then("click cmdMOK\ndump\n");
-    play.endTurn().then(field("marine", 6, "target", 0)).endTurn();
-    const ScriptRun run = play.run();
-    EXPECT_EQ(printed(run, "vars").front()["marines"][6]["target"], 0);  // just picked up
+    MissionStage stage(2, 4);
+    stage.moveMarine(6, kArchive, kNorth).then("click cmdMOK\ndump\n");
+    stage.endTurn().then(field("marine", 6, "target", 0)).endTurn();
+    const ScriptRun run = stage.play();
+    EXPECT_EQ(dumpsOf(run).front()["marines"][6]["target"], 0);  // just picked up
     EXPECT_EQ(run.lastDump()["marines"][6]["target"], 1);
     expectOutcome(run.lastDump(), kStillPlaying, "two turns carried");
 }
@@ -138,21 +138,21 @@ TEST(Torvak5, TwoHitsOnTheDampingControlsWinTheMission) {
     };
     const Case cases[] = {
         {"one hit, turn ends", 1, Then::EndTurn, kStillPlaying},
-        {"two hits, turn ends", 2, Then::EndTurn, kCompleted},
-        {"two hits, then the squad dies", 2, Then::AllKilled, kCompleted},
-        {"one hit, then the squad dies", 1, Then::AllKilled, kFailed},
-        {"no hit, the squad dies", 0, Then::AllKilled, kFailed},
+        {"two hits, turn ends", 2, Then::EndTurn, kResultCompleted},
+        {"two hits, then the squad dies", 2, Then::AllKilled, kResultCompleted},
+        {"one hit, then the squad dies", 1, Then::AllKilled, kResultFailed},
+        {"no hit, the squad dies", 0, Then::AllKilled, kResultFailed},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        MissionPlay play("25");
-        play.begin().standAt(1, kFacingTheControls, kNorth);
-        for (int k = 0; k < c.hits; ++k) play.then(oneHit());
+        MissionStage stage(2, 5);
+        stage.moveMarine(1, kFacingTheControls, kNorth);
+        for (int k = 0; k < c.hits; ++k) stage.then(oneHit());
         if (c.then == Then::EndTurn)
-            play.endTurn();
+            stage.endTurn();
         else
-            play.killAll();
-        const Json end = play.play();
+            stage.killAll();
+        const Json end = stage.after();
         expectOutcome(end, c.result, c.what);
         EXPECT_EQ(end["vars"]["WinCount"], c.hits);
         EXPECT_EQ(end["vars"]["stats_Shots"], c.hits);
@@ -175,15 +175,14 @@ TEST(Torvak5, EachClosedBulkheadPastTheFirstCutsTheReinforcements) {
     };
     for (const Case c : {Case{1, 2}, Case{2, 1}, Case{3, 0}}) {
         SCOPED_TRACE(c.closed);
-        MissionPlay play("25");
-        play.begin(true);
+        MissionStage stage(2, 5, {.holdReinforcements = false});
         for (int k = 0; k < c.closed; ++k) {
             const Bulkhead& b = kBulkheads[k];
-            play.standAt(k, b.front, b.facing).then("click Doorbutton\n");
+            stage.moveMarine(k, b.front, b.facing).then("click Doorbutton\n");
         }
-        play.then("dump\n").endTurn();
-        const ScriptRun run = play.run();
-        const Json before = printed(run, "vars").front();
+        stage.then("dump\n").endTurn();
+        const ScriptRun run = stage.play();
+        const Json before = dumpsOf(run).front();
         const Json& after = run.lastDump();
         EXPECT_EQ(before["vars"]["RemainingBulkheads"], 3 - c.closed);
         EXPECT_EQ(after["vars"]["BlipsPerTurn"], c.blipsPerTurn);
@@ -207,10 +206,9 @@ TEST(Torvak5, StormKintersNearTheControlsBecomeTargets) {
         {4, {18, 13}, 0},  // south of the corner
         {3, {13, 11}, 0},  // a heavy flamer
     };
-    MissionPlay play("25");
-    play.begin();
-    for (const Case& c : cases) play.standAt(c.slot, c.at, kNorth);
-    const Json end = play.endTurn().play();
+    MissionStage stage(2, 5);
+    for (const Case& c : cases) stage.moveMarine(c.slot, c.at, kNorth);
+    const Json end = stage.endTurn().after();
     for (const Case& c : cases)
         EXPECT_EQ(end["marines"][c.slot]["target"], c.target) << "slot " << c.slot;
     expectOutcome(end, kStillPlaying, "target flags");

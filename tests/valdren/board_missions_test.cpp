@@ -5,7 +5,8 @@
 
 #include <array>
 
-#include "valdren_stage.h"
+#include "marine/doors.h"
+#include "mission_stage.h"
 
 namespace vaskorr {
 namespace {
@@ -24,11 +25,10 @@ TEST(Valdren1, EachBulkheadClosedCountsTwoSlowTheArrivalsAndTheFourthWins) {
     const Case cases[] = {{0, 2, false}, {1, 1, false}, {3, 2, true}};
     for (const Case& c : cases) {
         const std::string what = std::to_string(c.sealedBefore) + " sealed before";
-        Stage stage(1, false);
+        MissionStage stage(3, 1, {.holdReinforcements = false});
         stage.then("set WinCount " + std::to_string(c.sealedBefore) + "\n");
-        stage.moveMarine(0, kWestHatchX + 1, kWestHatchY, kWest);
-        const ScriptRun run =
-            stage.play("click Doorbutton\ndump\ncell 1 16\n" + std::string(kEndTurn));
+        stage.moveMarine(0, {kWestHatchX + 1, kWestHatchY}, kWest);
+        const ScriptRun run = stage.play("click Doorbutton\ndump\ncell 1 16\n" + kEndTurn);
         const auto dumps = dumpsOf(run);
         ASSERT_EQ(dumps.size(), 2u) << what;
 
@@ -50,9 +50,7 @@ TEST(Valdren1, EachBulkheadClosedCountsTwoSlowTheArrivalsAndTheFourthWins) {
             EXPECT_EQ(ended["vars"]["TurnCount"], 1) << what;
             EXPECT_EQ(ended["vars"]["BlipsPerTurn"], c.blipsPerTurnAfter) << what;
             // The new rate already governs the Skarrid phase that follows the check.
-            int arrived = 0;
-            for (const Json& b : ended["blips"]) arrived += b["state"] == kBlipOnBoard;
-            EXPECT_EQ(arrived, c.blipsPerTurnAfter) << what;
+            EXPECT_EQ(blipsOnBoard(ended), c.blipsPerTurnAfter) << what;
         }
     }
 }
@@ -65,7 +63,7 @@ TEST(Valdren1, WhenTheLastMarineFallsTheHatchesSealedDecide) {
     const Case cases[] = {{2, kResultFailed}, {3, kResultDraw}, {4, kResultCompleted}};
     for (const Case& c : cases) {
         const std::string what = std::to_string(c.sealed) + " sealed";
-        Stage stage(1);
+        MissionStage stage(3, 1);
         stage.leaveOnly(1);
         stage.foeInFrontOf(1);
         // The last marine strikes first and loses: a 1 against three 6s.
@@ -79,8 +77,8 @@ TEST(Valdren1, WhenTheLastMarineFallsTheHatchesSealedDecide) {
 
 // VALDREN 2: the section's own blips gone and one Skarrid left, face to face with the sergeant
 // at the lobby's door; `turnsPlayed` turns already behind the squad.
-Stage lastSkarridOfTheSection(int turnsPlayed, bool quiet) {
-    Stage stage(2, quiet);
+MissionStage lastSkarridOfTheSection(int turnsPlayed, bool quiet) {
+    MissionStage stage(3, 2, {.holdReinforcements = quiet});
     stage.clearBlips();
     stage.foeInFrontOf(0);
     stage.then("set TurnCount " + std::to_string(turnsPlayed) + "\n");
@@ -120,19 +118,17 @@ TEST(Valdren2, TheSectionClearedCountsOnlyFromTheEleventhSkarridPhase) {
     }
     // The blip that arrived in the eleventh phase must be hunted down first.
     const Json late = lastSkarridOfTheSection(10, false).after(kSwordKill + kEndTurn);
-    int blips = 0;
-    for (const Json& b : late["blips"]) blips += b["state"] == kBlipOnBoard;
-    EXPECT_EQ(blips, 1);
+    EXPECT_EQ(blipsOnBoard(late), 1);
 }
 
 TEST(Valdren2, ASquadLostFailsTheMission) {
     // The sergeant, the last of them, strikes and loses: a 1 against three 6s.
-    Stage lastStand = lastSkarridOfTheSection(11, true);
+    MissionStage lastStand = lastSkarridOfTheSection(11, true);
     lastStand.leaveOnly(0);
     expectReport(lastStand.after(dice({1, 6, 6, 6}) + "click Assault\n"), kResultFailed,
                  "the last marine killed");
     // The Skarrid phase's own check: nobody on the board when it ends, the section not clear.
-    Stage empty(2);
+    MissionStage empty(3, 2);
     empty.leaveOnly(-1);
     expectReport(empty.after(kEndTurn), kResultFailed, "no marine left at the phase's end");
 }
@@ -140,9 +136,9 @@ TEST(Valdren2, ASquadLostFailsTheMission) {
 // VALDREN 5: the sergeant in the cryo chamber, facing the pod from the north.
 constexpr int kPodNW = 21, kPodRow = 19;
 
-Stage facingThePod() {
-    Stage stage(5);
-    stage.moveMarine(0, 21, 16, kSouth);
+MissionStage facingThePod() {
+    MissionStage stage(3, 5);
+    stage.moveMarine(0, {21, 16}, kSouth);
     return stage;
 }
 
@@ -180,7 +176,7 @@ TEST(Valdren5, SevenHitsOnPodsWithHitsLeftDestroyThemAll) {
         {"the seventh hit", 6, {0, 0, 0, 1}, true, kPodNW + 1, kPodRow + 1, 3, 0, true, true},
     };
     for (const Case& c : cases) {
-        Stage stage = facingThePod();
+        MissionStage stage = facingThePod();
         std::string lines = "set WinCount " + std::to_string(c.hitsBefore) + "\n";
         for (int k = 0; k < 4; ++k)
             lines += "set podHits " + std::to_string(k) + " " +
@@ -216,7 +212,7 @@ TEST(Valdren5, SevenHitsOnPodsWithHitsLeftDestroyThemAll) {
 TEST(Valdren5, AWreckedPodIsNoLongerATarget) {
     // The north-west pod gone: the sergeant's scan rings the three others, not the wreck, and a
     // click on the wreck fires no shot and counts nothing.
-    Stage stage = facingThePod();
+    MissionStage stage = facingThePod();
     stage.then("set podHits 0 0\n" + setCell(kPodNW, kPodRow, kLayerObject, 0));
     const ScriptRun scan =
         stage.play("click kinter\ncell 21 19\ncell 22 19\ncell 21 20\ncell 22 20\n");

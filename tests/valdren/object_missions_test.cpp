@@ -4,7 +4,8 @@
 // objective is not a count of hatches.
 #include <gtest/gtest.h>
 
-#include "valdren_stage.h"
+#include "marine/doors.h"
+#include "mission_stage.h"
 
 namespace vaskorr {
 namespace {
@@ -24,8 +25,8 @@ TEST(ValdrenObjects, TheConsoleActionsEndThePhaseAndWinAtOnce) {
         {"VALDREN 4: the control computer", 4, 34, 9, "Use Console", "Isolated!"},
     };
     for (const Case& c : cases) {
-        Stage stage(c.mission);
-        stage.moveMarine(0, c.x, c.y, kNorth);
+        MissionStage stage(3, c.mission);
+        stage.moveMarine(0, {c.x, c.y}, kNorth);
         EXPECT_EQ(stage.state()["panel"]["cmdMOK"]["caption"], c.caption) << c.what;
         EXPECT_TRUE(stage.state()["panel"]["cmdMOK"]["visible"]) << c.what;
         const Json end = stage.after("click cmdMOK\n");
@@ -38,10 +39,10 @@ TEST(ValdrenObjects, TheConsoleActionsEndThePhaseAndWinAtOnce) {
 }
 
 TEST(ValdrenObjects, TheControlComputerMustBeFaced) {
-    Stage stage(4);
-    stage.moveMarine(0, 34, 9, kEast);
+    MissionStage stage(3, 4);
+    stage.moveMarine(0, {34, 9}, kEast);
     EXPECT_FALSE(stage.state()["panel"]["cmdMOK"]["visible"]);
-    const Json d = stage.after("click cmdMOK\n" + std::string(kEndTurn));
+    const Json d = stage.after("click cmdMOK\n" + kEndTurn);
     expectPlaying(d, "facing along the bay");
     EXPECT_EQ(d["vars"]["WinCount"], 0);
 }
@@ -57,10 +58,10 @@ TEST(ValdrenObjects, Valdren3BulkheadsChokeTheArrivalsButWinNothing) {
     const Case cases[] = {{4, 2}, {2, 1}, {1, 0}};
     for (const Case& c : cases) {
         const std::string what = std::to_string(c.remainingBefore) + " open before";
-        Stage stage(3, false);
+        MissionStage stage(3, 3, {.holdReinforcements = false});
         stage.then("set RemainingBulkheads " + std::to_string(c.remainingBefore) + "\n");
-        stage.moveMarine(0, kV3WestHatchX + 1, kV3WestHatchY, kWest);
-        const ScriptRun run = stage.play("click Doorbutton\ndump\n" + std::string(kEndTurn));
+        stage.moveMarine(0, {kV3WestHatchX + 1, kV3WestHatchY}, kWest);
+        const ScriptRun run = stage.play("click Doorbutton\ndump\n" + kEndTurn);
         const auto dumps = dumpsOf(run);
         ASSERT_EQ(dumps.size(), 2u) << what;
         EXPECT_EQ(dumps[0]["vars"]["RemainingBulkheads"], c.remainingBefore - 1) << what;
@@ -82,13 +83,13 @@ const Pump kPumps[] = {{"north pump", 4, 28, 8, kNorth}, {"south pump", 9, 29, 1
 
 TEST(ValdrenObjects, ToxinsAttachedToEitherPumpWinAtThePhasesEnd) {
     for (const Pump& p : kPumps) {
-        Stage stage(6);
+        MissionStage stage(3, 6);
         // Each squad's last marine lands with a canister, and the Skarrid go for him.
         EXPECT_EQ(stage.marine(p.carrier)["cargo"], kObjectToxins) << p.what;
         EXPECT_EQ(stage.marine(p.carrier)["target"], 1) << p.what;
-        stage.moveMarine(p.carrier, p.x, p.y, p.facing);
+        stage.moveMarine(p.carrier, {p.x, p.y}, p.facing);
         EXPECT_EQ(stage.state()["panel"]["cmdMOK"]["caption"], "Attach") << p.what;
-        const ScriptRun run = stage.play("click cmdMOK\ndump\n" + std::string(kEndTurn));
+        const ScriptRun run = stage.play("click cmdMOK\ndump\n" + kEndTurn);
         const auto dumps = dumpsOf(run);
         ASSERT_EQ(dumps.size(), 2u) << p.what;
         const Json& attached = dumps[0];
@@ -101,21 +102,21 @@ TEST(ValdrenObjects, ToxinsAttachedToEitherPumpWinAtThePhasesEnd) {
 }
 
 TEST(ValdrenObjects, DroppedToxinsCanBePickedUpAndAttachedByAnother) {
-    Stage stage(6);
+    MissionStage stage(3, 6);
     const int x = stage.marine(4)["x"], y = stage.marine(4)["y"];
-    stage.then("set mIdx 4\ncall SetButtons\n");
+    stage.select(4);
     EXPECT_EQ(stage.state()["panel"]["cmdMOK"]["caption"], "Drop Toxins");
     stage.then("click cmdMOK\n");
     EXPECT_EQ(stage.marine(4)["cargo"], 0);
     // The carrier steps aside and a comrade takes his place and the canister.
-    stage.moveMarine(4, 2, 8, kEast);
-    stage.moveMarine(1, x, y, kEast);
+    stage.moveMarine(4, {2, 8}, kEast);
+    stage.moveMarine(1, {x, y}, kEast);
     EXPECT_EQ(stage.state()["panel"]["cmdMOK"]["caption"], "Get Toxins");
     stage.then("click cmdMOK\n");
     EXPECT_EQ(stage.marine(1)["cargo"], kObjectToxins);
     EXPECT_EQ(stage.marine(1)["target"], 1);
-    stage.moveMarine(1, kPumps[0].x, kPumps[0].y, kPumps[0].facing);
-    expectReport(stage.after("click cmdMOK\n" + std::string(kEndTurn)), kResultCompleted,
+    stage.moveMarine(1, {kPumps[0].x, kPumps[0].y}, kPumps[0].facing);
+    expectReport(stage.after("click cmdMOK\n" + kEndTurn), kResultCompleted,
                  "attached by a comrade");
 }
 
@@ -137,7 +138,7 @@ TEST(ValdrenObjects, TheLastMarineLostFailsUnlessTheObjectiveIsAlreadyMet) {
         {"VALDREN 6, nothing attached", 6, 0, kResultFailed},
     };
     for (const Case& c : cases) {
-        Stage stage(c.mission);
+        MissionStage stage(3, c.mission);
         stage.leaveOnly(1);
         stage.foeInFrontOf(1);
         const Json end =
@@ -149,9 +150,9 @@ TEST(ValdrenObjects, TheLastMarineLostFailsUnlessTheObjectiveIsAlreadyMet) {
 
 TEST(ValdrenObjects, Valdren6ToxinsAttachedDoNotSaveASquadLostInTheSamePhase) {
     const Pump& p = kPumps[0];
-    Stage stage(6);
+    MissionStage stage(3, 6);
     stage.leaveOnly(p.carrier);
-    stage.moveMarine(p.carrier, p.x, p.y, p.facing);
+    stage.moveMarine(p.carrier, {p.x, p.y}, p.facing);
     stage.then("set marCP 6\nclick cmdMOK\n");
     ASSERT_EQ(stage.state()["vars"]["WinCount"], 1);
     // He turns from the pump to the Skarrid behind him, and falls.
