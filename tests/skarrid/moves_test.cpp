@@ -187,6 +187,31 @@ TEST_F(SkarridMove, AttacksTheMissionObjectInsteadOfMarines) {
     EXPECT_EQ(b.g.s.marines[0].onBoard, 1);
 }
 
+// Bound for the toxins up the shaft, its way blocked by a blip, a marine at its side: it turns to
+// him and strikes, every time, instead of turning back and forth for free without end.
+TEST_F(SkarridMove, AfterTurningToATargetBesideItTheNextPassAttacks) {
+    SkarridBoard b(
+        "#######\n"
+        "###.###\n"
+        "###.###\n"
+        "###.###\n"
+        "##..###\n"
+        "#######");
+    useRecordingCombat();
+    b.set({3, 1}, kLayerObject, kObjectToxins);
+    b.g.s.TargetObject = kObjectToxins;
+    b.g.s.targetX = 3;
+    b.g.s.targetY = 1;
+    b.marine(0, {2, 4}, kNorth);
+    b.blip(0, {3, 3});
+    b.skarrid(0, {3, 4}, kNorth);
+    MoveSkarrid(b.g, 0);
+    EXPECT_EQ(b.skarridRecord(0).moved, 1);
+    EXPECT_EQ((Spot{b.skarridRecord(0).x, b.skarridRecord(0).y}), (Spot{3, 4}));
+    EXPECT_EQ(b.skarridRecord(0).facing, kWest);
+    EXPECT_GE(combat.punches, 1);
+}
+
 TEST_F(SkarridMove, EveryActionInCloseFrontalSightDrawsOverwatchFire) {
     SkarridBoard b(
         "################\n"

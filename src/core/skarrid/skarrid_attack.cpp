@@ -80,7 +80,7 @@ AttackEnd attackOrLookAround(Game& g, int index, int& apUsed) {
     s.AssTY = Check_FSY(r.y, r.facing);
     // 7.1-7.2
     if (!targetAt(s, s.AssTX, s.AssTY))
-        return turnToTarget(s, r, apUsed) ? AttackEnd::Acted : AttackEnd::Replan;
+        return turnToTarget(s, r, apUsed) ? AttackEnd::Turned : AttackEnd::Replan;
     // 7.3
     if (Loc_Tile(s, s.AssTX, s.AssTY) >= 1) s.mIdx = s.map.at(s.AssTX, s.AssTY, kLayerIndex);
     s.CenterX = s.AssTX;

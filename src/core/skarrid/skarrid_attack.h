@@ -8,7 +8,8 @@ namespace vaskorr {
 
 // How an attack step ended for the mover.
 enum class AttackEnd {
-    Acted,   // attacked or turned towards a target: the action counts, the move goes on
+    Acted,   // attacked: the action counts, the move goes on
+    Turned,  // turned towards a target beside it: the attack comes next
     Replan,  // nothing to attack on any side: a new goal and path
     Died,    // the marine it attacked killed it
 };

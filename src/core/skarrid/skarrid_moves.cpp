@@ -1,6 +1,7 @@
 #include "skarrid/skarrid_moves.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include "marine/doors.h"
 #include "marine/movement.h"
@@ -195,9 +196,13 @@ enum class Inner { Replan, Done };
 // needed.
 Inner spendPoints(Game& g, int index, int& apUsed) {
     GameState& s = g.s;
+    // A Skarrid that has just turned to a target beside it strikes on the next pass. Asking for
+    // its step first would turn it back to a way that is still blocked, then round to the target
+    // again, for free, without end.
+    bool turnedToTarget = false;
     while (apUsed < kSkarridAP) {
         SkarridRecord& r = recordOf(s, index);
-        bool attack = GetNextStep(s, index) <= 0;
+        bool attack = std::exchange(turnedToTarget, false) || GetNextStep(s, index) <= 0;
         if (!attack && !faceTheStep(r, s.nsx - r.x, s.nsy - r.y, apUsed)) {
             const Step step = doorOrStep(g, index, apUsed);
             if (step == Step::OutOfPoints) {
@@ -210,6 +215,7 @@ Inner spendPoints(Game& g, int index, int& apUsed) {
             const AttackEnd end = attackOrLookAround(g, index, apUsed);
             if (end == AttackEnd::Died) return Inner::Done;
             if (end == AttackEnd::Replan) return Inner::Replan;
+            turnedToTarget = end == AttackEnd::Turned;
         }
         // 6.5
         DrawTile(g, r.x, r.y);
