@@ -175,7 +175,10 @@ void Set_Door_Button(Game& g) {
     button.enabled = false;
     // 2.
     const MarineRecord* m = selectedMarine(s);
-    if (!m || s.PlacingMarines || m->cargo == kObjectToxins || !canAfford(s, kDoorActionCost))
+    // Not while a target is picked or a flame chain laid: the chain's points must still be there
+    // when it is confirmed.
+    if (!m || s.PlacingMarines || s.Targeting != 0 || m->cargo == kObjectToxins ||
+        !canAfford(s, kDoorActionCost))
         return;
     const DoorCell d = checkDoorInFront(s);
     if (d.x == -1 || d.y == -1) return;
