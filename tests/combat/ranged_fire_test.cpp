@@ -149,6 +149,18 @@ TEST(StormKinter, SeveralTargetsAreRingedAndPickedOrCancelled) {
                {{"/vars/Targeting", 0}, {"/marines/0/AP", 4}, {"/vars/stats_Shots", 0}},
                "cancelled");
     EXPECT_EQ(cancelled.output.back()["layers"][kLayerFire], 0);
+    // Rings from a move-and-fire step taken with the last point: a Skarrid out of sight behind him
+    // keeps the choice open, and the shot picked then is still the free one.
+    runAndExpect(shooterRoom(dir) + kTarget + skarridAt(1, 9, 10) + skarridAt(2, 10, 17) +
+                     field("marine", 0, "AP", 1) + marinePhase() + "click MFire_Button\narrow 0\n" +
+                     "mapclick 10 17\n" + dice({6, 1, 1}) + "mapclick 9 10\n",
+                 {{"/vars/Targeting", 0},
+                  {"/vars/moveNfire", 0},
+                  {"/marines/0/AP", 0},
+                  {"/vars/marCP", 0},
+                  {"/vars/stats_Shots", 1},
+                  {"/skarrids/1/state", 0}},
+                 "a free pick after a look behind");
 }
 
 TEST(StormKinter, DoubleSixOverkillHitsALoneNeighbourAtOnceOrWaitsForAPick) {

@@ -144,8 +144,10 @@ void pickTargetClick(Game& g) {
         if (s.Targeting != 2) s.Targeting = 0;
         BreakOverwatch(g, s.mIdx);
         SetButtons(g);
+        // Only a shot taken uses up the move-and-fire: a target out of sight leaves the choice
+        // open, and the shot still to come is still the free one.
+        s.moveNfire = 0;
     }
-    s.moveNfire = 0;
     clearMessages(g);
 }
 
