@@ -17,7 +17,8 @@ if ! [[ "$seeds" =~ ^[1-9][0-9]*$ ]]; then
 fi
 build="${VASKORR_ASAN_BUILD:-build-asan}"
 jobs="$(nproc)"
-game_timeout=120  # seconds a game may take in the sanitizer build before it counts as a hang
+game_timeout=60  # seconds a game may take in the sanitizer build before it counts as a hang
+batch=8          # games a run of the program, so that a hang is caught within a few minutes
 
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DVASKORR_SANITIZE=ON -DVASKORR_BUILD_BENCH=OFF >/dev/null
 cmake --build "$build" -j"$jobs" --target vaskorr-cli vaskorr_maps
@@ -45,6 +46,7 @@ play_mission() {
     : >"$results"
     while ((next <= seeds)); do
         local left=$((seeds - next + 1)) log="$out/$mission-from$next" status=0 played bad why
+        ((left > batch)) && left=$batch
         timeout $((left * game_timeout)) "$cli" --random-play "$map" --seed "$next" --games "$left" \
             >"$log.jsonl" 2>"$log.stderr" || status=$?
         cat "$log.jsonl" >>"$results"
@@ -55,9 +57,12 @@ play_mission() {
                 echo "FAILED: $(grep -c '"failed":true' "$log.jsonl") game(s) of $map broke invariants;" \
                      "scripts: $out/invariants-$mission-from$next.txt" >&2
             fi
-            break
+            next=$((next + left))
+            continue
         fi
-        # A crash or a hang in game `next + played`: keep its script, go on after it.
+        # A crash or a hang in game `next + played`: keep its script, go on after it (and keep the
+        # scripts of the batch's games that broke invariants before it).
+        grep -q '^# random play' "$log.stderr" && mv "$log.stderr" "$out/invariants-$mission-from$next.txt"
         bad=$((next + played))
         why="crashed (status $status)"
         ((status == 124)) && why="hung"
@@ -70,7 +75,7 @@ play_mission() {
 
 # The missions play side by side, VASKORR_RANDOM_JOBS at a time (default: one a core).
 export -f play_mission keep_crash
-export build seeds out cli game_timeout
+export build seeds out cli game_timeout batch
 printf '%s\n' 11 12 13 14 15 16 21 22 23 24 25 26 31 32 33 34 35 36 |
     xargs -P "${VASKORR_RANDOM_JOBS:-$jobs}" -I{} bash -c 'play_mission {}'
 
