@@ -1,6 +1,7 @@
 // Campaign 2, TORVAK: the checks of its six missions.
 #include "missions/mission_checks.h"
 #include "missions/report.h"
+#include "missions/second_wave.h"
 #include "missions/standard_checks.h"
 
 namespace vaskorr {
@@ -31,9 +32,6 @@ void markControlRoomKinters(GameState& s) {
             m.target = 1;
 }
 
-// TORVAK 6: the two usual entry points, and the two that serve only the second wave.
-constexpr Cell kFirstWaveEntries[] = {{13, 1}, {9, 30}};
-constexpr Cell kSecondWaveEntries[] = {{29, 12}, {29, 18}};
 constexpr int kTorvak6TurnLimit = 12;
 
 }  // namespace
@@ -73,8 +71,7 @@ void TORVAK_6_EndofMarinePhase(Game& g) {
     clearExitMarks(s);
     if (s.WinCount > 1) ShowReport(g, kResultCompleted);
     // The second wave's entry points close again until the next wave.
-    for (const Cell& c : kFirstWaveEntries) s.map.set(c.x, c.y, kLayerMarker, kMarkerEntry);
-    for (const Cell& c : kSecondWaveEntries) s.map.set(c.x, c.y, kLayerMarker, kMarkerNone);
+    closeSecondWaveEntries(s);
 }
 
 void TORVAK_6_EndofSkarridPhase(Game& g) {

@@ -3,6 +3,7 @@
 #include "marine/fire.h"
 #include "missions/mission_framework.h"
 #include "missions/mission_table.h"
+#include "missions/second_wave.h"
 #include "skarrid/blips.h"
 #include "turn/selection.h"
 #include "turn/skarrid_phase.h"
@@ -12,31 +13,6 @@
 
 namespace vaskorr {
 namespace {
-
-struct Cell {
-    int x, y;
-};
-
-// TORVAK 6 sends a second wave from the fourth Skarrid phase on: through two entry points of its
-// own, while the two usual ones are shut for the moment.
-constexpr Cell kSecondWaveEntries[] = {{29, 12}, {29, 18}};
-constexpr Cell kFirstWaveEntries[] = {{13, 1}, {9, 30}};
-constexpr int kSecondWaveFromTurn = 3;
-
-bool secondWaveDue(const GameState& s) {
-    return s.Campaign == 2 && s.Mission == 6 && s.TurnCount >= kSecondWaveFromTurn;
-}
-
-void setMarkers(GameState& s, const Cell (&cells)[2], i16 marker) {
-    for (const Cell& c : cells) s.map.set(c.x, c.y, kLayerMarker, marker);
-}
-
-void secondWave(Game& g) {
-    setMarkers(g.s, kSecondWaveEntries, kMarkerEntry);
-    setMarkers(g.s, kFirstWaveEntries, kMarkerNone);
-    NewBlips(g, 0);
-    setMarkers(g.s, kFirstWaveEntries, kMarkerEntry);
-}
 
 // 14-20: every marine gets its points back, the first marine on the board is selected and a new
 // command-point die is rolled.
@@ -94,7 +70,7 @@ void endTurn(Game& g) {
     // 7. This turn's reinforcements.
     NewBlips(g, 0);
     // 8.
-    if (secondWaveDue(s)) secondWave(g);
+    runSecondWave(g);
     // 9.
     countDownBlipDelays(s);
     // 10.
