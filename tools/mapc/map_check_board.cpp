@@ -4,8 +4,7 @@ namespace vaskorr::mapcheck {
 
 bool Board::isFixture(Cell c) const {
     i16 u = occupant(c);
-    return (u >= kOccupantComputer1 && u <= kOccupantComputer3) ||
-           (u >= kOccupantPump1 && u <= kOccupantPump4);
+    return isControlComputer(u) || isAirPump(u);
 }
 
 std::optional<Cell> Board::frontOf(Cell c) const {

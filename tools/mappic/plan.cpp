@@ -95,8 +95,7 @@ void drawDoor(Canvas& c, const MapImage& map, const CellView& v, int x, int y) {
 void drawContents(Canvas& c, const CellView& v, int x, int y) {
     const int inner = kCellPixels - 2 * kInset;
     const bool object = v.hasFloor() && v.object >= kObjectFirst && v.object < kObjectBlood;
-    const bool machine = (v.occupant >= kOccupantComputer1 && v.occupant <= kOccupantComputer3) ||
-                         (v.occupant >= kOccupantPump1 && v.occupant <= kOccupantPump4);
+    const bool machine = isControlComputer(v.occupant) || isAirPump(v.occupant);
     if (object || machine) c.fill(x, y, kInset, kInset, inner, inner, Feature::Object);
     if (v.occupant == kOccupantBlip) {
         const int dot = kCellPixels / 3;

@@ -30,12 +30,4 @@ inline ObjectMission objectMission(const GameState& s) {
     return ObjectMission::None;
 }
 
-inline bool isControlComputer(i16 occupant) {
-    return occupant >= kOccupantComputer1 && occupant <= kOccupantComputer3;
-}
-
-inline bool isAirPump(i16 occupant) {
-    return occupant >= kOccupantPump1 && occupant <= kOccupantPump4;
-}
-
 }  // namespace vaskorr

@@ -4,6 +4,7 @@
 #include "missions/mission_checks.h"
 #include "missions/report.h"
 #include "missions/standard_checks.h"
+#include "turn/selection.h"
 
 namespace vaskorr {
 namespace {
@@ -42,10 +43,7 @@ void VALDREN_2_EndofSkarridPhase(Game& g) {
     if (s.TurnCount >= kClearFromTurn && !anyOnBoard(s.blips, kBlipOnBoard) &&
         !anyOnBoard(s.skarrids, kSkarridOnBoard))
         ShowReport(g, kResultCompleted);
-    bool anyMarine = false;
-    for (int k = 0; k < kDeployableMarines; ++k)
-        anyMarine = anyMarine || s.marines[static_cast<std::size_t>(k)].onBoard == 1;
-    if (!anyMarine) ShowReport(g, kResultFailed);
+    if (!anyMarineOnBoard(s)) ShowReport(g, kResultFailed);
 }
 
 void VALDREN_3_EndofMarinePhase(Game& g) {

@@ -91,6 +91,14 @@ enum OccupantKind : i16 {
     kOccupantPump4 = 13,
 };
 
+// The map features that stand in the occupant layer: the control computer's parts, the air pumps'.
+constexpr bool isControlComputer(int occupant) {
+    return occupant >= kOccupantComputer1 && occupant <= kOccupantComputer3;
+}
+constexpr bool isAirPump(int occupant) {
+    return occupant >= kOccupantPump1 && occupant <= kOccupantPump4;
+}
+
 // --- Fire layer ----------------------------------------------------------------------------------
 enum FireCode : i16 {
     kFireNone = 0,

@@ -209,9 +209,9 @@ void pushOccupant(ImageStack& stack, const GameState& s, const CellLayers& c) {
             stack.push(k.splat);
             break;
         default:
-            if (c.occupant >= kOccupantComputer1 && c.occupant <= kOccupantComputer3)
+            if (isControlComputer(c.occupant))
                 stack.push({ImageList::MiscList, k.controls1 + c.occupant - kOccupantComputer1});
-            else if (c.occupant >= kOccupantPump1 && c.occupant <= kOccupantPump4)
+            else if (isAirPump(c.occupant))
                 stack.push({ImageList::MiscList, k.airpump1 + c.occupant - kOccupantPump1});
             break;
     }
