@@ -1,5 +1,6 @@
 #include "harness.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -19,6 +20,28 @@ const Json& ScriptRun::lastDump() const {
     return none;
 }
 
+namespace {
+
+// With VASKORR_SCRIPT_LOG naming a folder, every script a test runs is kept there with what the
+// driver printed, one file per test: two runs of the suite can then be compared line for line
+// (scripts/compare-script-logs.py), which shows that a change of the code changed no output.
+void logScriptRun(const std::string& script, const ScriptOptions& options, const ScriptRun& run,
+                  const std::string& printed) {
+    const char* folder = std::getenv("VASKORR_SCRIPT_LOG");
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    if (!folder || !*folder || !info) return;
+    const std::string test = std::string(info->test_suite_name()) + "." + info->name();
+    std::string file = test;
+    for (char& c : file)
+        if (c == '/') c = '_';
+    Json entry = {{"test", test},       {"seed", options.seed}, {"script", script},
+                  {"status", run.status}, {"printed", printed},  {"errors", run.errors}};
+    std::ofstream out(std::filesystem::path(folder) / (file + ".jsonl"), std::ios::app);
+    out << entry.dump() << "\n";
+}
+
+}  // namespace
+
 ScriptRun runScript(const std::string& script, const ScriptOptions& options) {
     std::ostringstream out, err;
     std::istringstream in(script);
@@ -34,6 +57,7 @@ ScriptRun runScript(const std::string& script, const ScriptOptions& options) {
     run.errors = err.str();
     std::istringstream lines(out.str());
     for (std::string line; std::getline(lines, line);) run.output.push_back(Json::parse(line));
+    logScriptRun(script, options, run, out.str());
     return run;
 }
 
