@@ -19,10 +19,10 @@ namespace {
 // overwatch), Skarrid, blips, fire and objects, viewed from its middle.
 GameState busyDeck() {
     GameState s;
-    s.maxXused = s.maxYused = kGridMax;
-    s.CenterX = 25;
-    s.CenterY = 25;
-    s.MarinePhase = 1;
+    s.board.maxX = s.board.maxY = kGridMax;
+    s.view.centerX = 25;
+    s.view.centerY = 25;
+    s.turn.marinePhase = 1;
     constexpr int kPitch = 8;
     for (int y = 1; y < kGridMax; ++y) {
         for (int x = 1; x < kGridMax; ++x) {
@@ -30,18 +30,18 @@ GameState busyDeck() {
             const bool doorway = (wallX && !wallY && y % kPitch == kPitch / 2) ||
                                  (wallY && !wallX && x % kPitch == kPitch / 2);
             if ((wallX || wallY) && !doorway) {
-                s.map.set(x, y, kLayerObject, 1 + (x + y) % 26);
+                s.board.map.set(x, y, kLayerObject, 1 + (x + y) % 26);
                 continue;
             }
-            s.map.set(x, y, kLayerFloor, 1 + (x * 7 + y) % 26);
-            if (doorway) s.map.set(x, y, kLayerDoor, 1 + (x + y) % 3);
+            s.board.map.set(x, y, kLayerFloor, 1 + (x * 7 + y) % 26);
+            if (doorway) s.board.map.set(x, y, kLayerDoor, 1 + (x + y) % 3);
         }
     }
     for (int k = 0; k < kDeployableMarines; ++k) {
         const int x = 11 + k * 3, y = 20 + k % 3;
-        s.map.set(x, y, kLayerOccupant, kOccupantMarine);
-        s.map.set(x, y, kLayerIndex, k);
-        s.marines[static_cast<std::size_t>(k)] = {.onBoard = 1,
+        s.board.map.set(x, y, kLayerOccupant, kOccupantMarine);
+        s.board.map.set(x, y, kLayerIndex, k);
+        s.board.marines[static_cast<std::size_t>(k)] = {.onBoard = 1,
                                                   .facing = static_cast<i16>(k % 4),
                                                   .x = static_cast<i16>(x),
                                                   .y = static_cast<i16>(y),
@@ -51,19 +51,19 @@ GameState busyDeck() {
     for (int k = 0; k < 8; ++k) {
         const int x = 12 + k * 3, y = 27;
         const bool blip = k % 2 == 1;
-        s.map.set(x, y, kLayerOccupant, blip ? kOccupantBlip : kOccupantSkarrid);
-        s.map.set(x, y, kLayerIndex, k);
+        s.board.map.set(x, y, kLayerOccupant, blip ? kOccupantBlip : kOccupantSkarrid);
+        s.board.map.set(x, y, kLayerIndex, k);
         if (blip)
-            s.blips[static_cast<std::size_t>(k)] = {
+            s.board.blips[static_cast<std::size_t>(k)] = {
                 .state = 1, .x = static_cast<i16>(x), .y = static_cast<i16>(y), .frame = 2};
         else
-            s.skarrids[static_cast<std::size_t>(k)] = {.state = 1,
+            s.board.skarrids[static_cast<std::size_t>(k)] = {.state = 1,
                                                        .facing = kWest,
                                                        .x = static_cast<i16>(x),
                                                        .y = static_cast<i16>(y),
                                                        .frame = 1};
-        s.map.set(x, y + 2, kLayerFire, k % 2 ? kFireBurning2 : kFireFresh1);
-        s.map.set(x + 1, y - 4, kLayerObject, kObjectBlood);
+        s.board.map.set(x, y + 2, kLayerFire, k % 2 ? kFireBurning2 : kFireFresh1);
+        s.board.map.set(x + 1, y - 4, kLayerObject, kObjectBlood);
     }
     return s;
 }

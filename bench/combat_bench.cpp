@@ -1,4 +1,4 @@
-// One AutoFire scan: the selected marine looks over the whole used area for Skarrid in his frontal
+// One fireAtFrontalZone scan: the selected marine looks over the whole used area for Skarrid in his frontal
 // zone and rings every one it finds.
 #include <benchmark/benchmark.h>
 
@@ -14,24 +14,24 @@ namespace {
 // A 51 x 51 hall, a storm kinter in the middle facing north, and Skarrid spread over it.
 void setUpHall(Game& g) {
     GameState& s = g.s;
-    s.maxXused = s.maxYused = kGridMax;
+    s.board.maxX = s.board.maxY = kGridMax;
     for (int y = 0; y <= kGridMax; ++y)
-        for (int x = 0; x <= kGridMax; ++x) s.map.set(x, y, kLayerFloor, 1);
-    s.MarinePhase = 1;
-    s.mIdx = 0;
-    MarineRecord& m = s.marines[0];
+        for (int x = 0; x <= kGridMax; ++x) s.board.map.set(x, y, kLayerFloor, 1);
+    s.turn.marinePhase = 1;
+    s.turn.selectedMarine = 0;
+    MarineRecord& m = s.board.marines[0];
     m = MarineRecord{
-        .onBoard = 1, .facing = kNorth, .x = 25, .y = 40, .AP = 4, .weapons = kWeaponKinter};
-    s.map.set(25, 40, kLayerOccupant, kOccupantMarine);
-    s.map.set(25, 40, kLayerIndex, 0);
+        .onBoard = 1, .facing = kNorth, .x = 25, .y = 40, .actionPoints = 4, .weapons = kWeaponKinter};
+    s.board.map.set(25, 40, kLayerOccupant, kOccupantMarine);
+    s.board.map.set(25, 40, kLayerIndex, 0);
     for (int k = 0; k < 12; ++k) {
-        SkarridRecord& r = s.skarrids[static_cast<std::size_t>(k)];
+        SkarridRecord& r = s.board.skarrids[static_cast<std::size_t>(k)];
         r = SkarridRecord{.state = kSkarridOnBoard,
                           .facing = kSouth,
                           .x = static_cast<i16>(4 + 4 * k),
                           .y = static_cast<i16>(5 + 2 * k)};
-        s.map.set(r.x, r.y, kLayerOccupant, kOccupantSkarrid);
-        s.map.set(r.x, r.y, kLayerIndex, k);
+        s.board.map.set(r.x, r.y, kLayerOccupant, kOccupantSkarrid);
+        s.board.map.set(r.x, r.y, kLayerIndex, k);
     }
 }
 
@@ -41,9 +41,9 @@ void BM_AutoFireScan(benchmark::State& state) {
     Game& g = driver.game();
     setUpHall(g);
     for (auto _ : state) {
-        AutoFire(g);
+        fireAtFrontalZone(g);
         state.PauseTiming();
-        g.s.Targeting = 0;
+        g.s.turn.targeting = 0;
         clearTargetCircles(g);
         state.ResumeTiming();
     }

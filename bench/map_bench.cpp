@@ -37,7 +37,7 @@ void BM_InstallMap(benchmark::State& state) {
     GameState s;
     for (auto _ : state) {
         installMap(s, map, "bench.map");
-        benchmark::DoNotOptimize(s.map.raw().data());
+        benchmark::DoNotOptimize(s.board.map.raw().data());
     }
 }
 BENCHMARK(BM_InstallMap);

@@ -1,5 +1,5 @@
-// The cost of line of sight: one IsInLOS call on a ship-like board and on an open hall where
-// every scan runs to the edge, and one CheckBlips pass with 27 blips on the board and 10 marines
+// The cost of line of sight: one sightGradeOfWorkingCells call on a ship-like board and on an open hall where
+// every scan runs to the edge, and one revealSeenBlips pass with 27 blips on the board and 10 marines
 // that see none of them (the pass that follows every marine action).
 #include <benchmark/benchmark.h>
 
@@ -20,8 +20,8 @@ struct Cell {
 // Rooms of 7 x 7 floor between walls, joined by doorways in the middle of every wall: one door in
 // three closed, one open, one an empty doorway.
 void shipBoard(GameState& s) {
-    s.map.clear();
-    s.maxXused = s.maxYused = kGridMax;
+    s.board.map.clear();
+    s.board.maxX = s.board.maxY = kGridMax;
     constexpr int kPitch = 8;
     for (int y = 1; y < kGridMax; ++y) {
         for (int x = 1; x < kGridMax; ++x) {
@@ -30,27 +30,27 @@ void shipBoard(GameState& s) {
                                  (wallY && !wallX && x % kPitch == kPitch / 2);
             if (wallX || wallY) {
                 if (!doorway) {
-                    s.map.set(x, y, kLayerObject, 1);
+                    s.board.map.set(x, y, kLayerObject, 1);
                     continue;
                 }
                 const int kind = (x + y) % 3;
-                if (kind < 2) s.map.set(x, y, kLayerDoor, kind == 0 ? kDoorClosed : kDoorOpen);
+                if (kind < 2) s.board.map.set(x, y, kLayerDoor, kind == 0 ? kDoorClosed : kDoorOpen);
             }
-            s.map.set(x, y, kLayerFloor, 1);
+            s.board.map.set(x, y, kLayerFloor, 1);
         }
     }
 }
 
 void openHall(GameState& s) {
-    s.map.clear();
-    s.maxXused = s.maxYused = kGridMax;
+    s.board.map.clear();
+    s.board.maxX = s.board.maxY = kGridMax;
     for (int y = 0; y <= kGridMax; ++y)
-        for (int x = 0; x <= kGridMax; ++x) s.map.set(x, y, kLayerFloor, 1);
+        for (int x = 0; x <= kGridMax; ++x) s.board.map.set(x, y, kLayerFloor, 1);
 }
 
 bool freeFloor(const GameState& s, Cell c) {
-    return s.map.at(c.x, c.y, kLayerFloor) > 0 && s.map.at(c.x, c.y, kLayerOccupant) == 0 &&
-           s.map.at(c.x, c.y, kLayerDoor) == 0;
+    return s.board.map.at(c.x, c.y, kLayerFloor) > 0 && s.board.map.at(c.x, c.y, kLayerOccupant) == 0 &&
+           s.board.map.at(c.x, c.y, kLayerDoor) == 0;
 }
 
 Cell randomFreeFloor(const GameState& s, std::mt19937& gen) {
@@ -62,18 +62,18 @@ Cell randomFreeFloor(const GameState& s, std::mt19937& gen) {
 }
 
 void standMarine(GameState& s, int k, Cell c, int facing) {
-    MarineRecord& m = s.marines[static_cast<std::size_t>(k)];
+    MarineRecord& m = s.board.marines[static_cast<std::size_t>(k)];
     m.onBoard = 1;
     m.x = static_cast<i16>(c.x);
     m.y = static_cast<i16>(c.y);
     m.facing = static_cast<i16>(facing);
-    s.map.set(c.x, c.y, kLayerOccupant, kOccupantMarine);
-    s.map.set(c.x, c.y, kLayerIndex, k);
+    s.board.map.set(c.x, c.y, kLayerOccupant, kOccupantMarine);
+    s.board.map.set(c.x, c.y, kLayerIndex, k);
 }
 
 bool seenByAnyMarine(const GameState& s, Cell c) {
     for (int k = 0; k < kDeployableMarines; ++k) {
-        const MarineRecord& m = s.marines[static_cast<std::size_t>(k)];
+        const MarineRecord& m = s.board.marines[static_cast<std::size_t>(k)];
         if (m.onBoard > 0 && sightGrade(s, m.x, m.y, c.x, c.y) > kSightNone) return true;
     }
     return false;
@@ -86,12 +86,12 @@ void squadAndHiddenBlips(GameState& s, std::mt19937& gen) {
     for (int k = 0; k < kBlipCount; ++k) {
         Cell c = randomFreeFloor(s, gen);
         while (seenByAnyMarine(s, c)) c = randomFreeFloor(s, gen);
-        BlipRecord& b = s.blips[static_cast<std::size_t>(k)];
+        BlipRecord& b = s.board.blips[static_cast<std::size_t>(k)];
         b.state = kBlipOnBoard;
         b.x = static_cast<i16>(c.x);
         b.y = static_cast<i16>(c.y);
-        s.map.set(c.x, c.y, kLayerOccupant, kOccupantBlip);
-        s.map.set(c.x, c.y, kLayerIndex, k);
+        s.board.map.set(c.x, c.y, kLayerOccupant, kOccupantBlip);
+        s.board.map.set(c.x, c.y, kLayerIndex, k);
     }
 }
 
@@ -100,7 +100,7 @@ std::vector<std::pair<Cell, Cell>> sightQueries(const GameState& s, std::mt19937
     std::uniform_int_distribution<int> offset(-15, 15);
     std::vector<std::pair<Cell, Cell>> queries;
     while (queries.size() < 1024) {
-        const MarineRecord& m = s.marines[gen() % kDeployableMarines];
+        const MarineRecord& m = s.board.marines[gen() % kDeployableMarines];
         queries.push_back({{m.x, m.y}, {m.x + offset(gen), m.y + offset(gen)}});
     }
     return queries;
@@ -115,7 +115,7 @@ void runQueries(benchmark::State& state, GameState& s,
         s.oy = static_cast<i16>(viewer.y);
         s.tx = static_cast<i16>(target.x);
         s.ty = static_cast<i16>(target.y);
-        benchmark::DoNotOptimize(IsInLOS(s));
+        benchmark::DoNotOptimize(sightGradeOfWorkingCells(s));
     }
 }
 
@@ -147,7 +147,7 @@ void BM_CheckBlips_27Blips10Marines(benchmark::State& state) {
     shipBoard(g->s);
     squadAndHiddenBlips(g->s, gen);
     for (auto _ : state) {
-        CheckBlips(*g);
+        revealSeenBlips(*g);
         benchmark::ClobberMemory();
     }
     state.counters["IsInLOS calls"] = kBlipCount * kDeployableMarines;

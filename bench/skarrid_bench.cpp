@@ -56,24 +56,24 @@ bool fullBoard(Game& g) {
     if (!parse.map) return false;
     GameState& s = g.s;
     installMap(s, *parse.map, "33.map");
-    s.targetX = s.targetY = -1;
-    s.TurnCount = 1;
+    s.board.targetX = s.board.targetY = -1;
+    s.turn.turnCount = 1;
     std::vector<std::pair<int, int>> floor;
     int marines = 0;
-    for (int x = 0; x <= s.maxXused; ++x)
-        for (int y = 0; y <= s.maxYused; ++y) {
-            const i16 marker = s.map.at(x, y, kLayerMarker);
+    for (int x = 0; x <= s.board.maxX; ++x)
+        for (int y = 0; y <= s.board.maxY; ++y) {
+            const i16 marker = s.board.map.at(x, y, kLayerMarker);
             if ((marker == kMarkerStartSquad1 || marker == kMarkerStartSquad2) && marines < 10) {
-                MarineRecord& m = s.marines[static_cast<std::size_t>(marines)];
+                MarineRecord& m = s.board.marines[static_cast<std::size_t>(marines)];
                 m.onBoard = 1;
                 m.x = static_cast<i16>(x);
                 m.y = static_cast<i16>(y);
                 m.weapons = kWeaponKinter;
                 m.weaponState = marines % 3 == 0 ? kWeaponOverwatch : kWeaponReady;
-                s.map.set(x, y, kLayerOccupant, kOccupantMarine);
-                s.map.set(x, y, kLayerIndex, marines++);
-            } else if (s.map.at(x, y, kLayerFloor) > 0 && marker == 0 &&
-                       s.map.at(x, y, kLayerOccupant) == 0 && s.map.at(x, y, kLayerDoor) == 0) {
+                s.board.map.set(x, y, kLayerOccupant, kOccupantMarine);
+                s.board.map.set(x, y, kLayerIndex, marines++);
+            } else if (s.board.map.at(x, y, kLayerFloor) > 0 && marker == 0 &&
+                       s.board.map.at(x, y, kLayerOccupant) == 0 && s.board.map.at(x, y, kLayerDoor) == 0) {
                 floor.emplace_back(x, y);
             }
         }
@@ -82,17 +82,17 @@ bool fullBoard(Game& g) {
     int placed = 0;
     for (auto [x, y] : floor) {
         if (placed == kSkarridCount) break;
-        const MarineRecord& near = s.marines[0];
+        const MarineRecord& near = s.board.marines[0];
         if (std::abs(near.x - x) + std::abs(near.y - y) < 12) continue;
-        SkarridRecord& r = s.skarrids[static_cast<std::size_t>(placed)];
+        SkarridRecord& r = s.board.skarrids[static_cast<std::size_t>(placed)];
         r.state = kSkarridOnBoard;
         r.x = static_cast<i16>(x);
         r.y = static_cast<i16>(y);
         r.frame = 1;
-        s.map.set(x, y, kLayerOccupant, kOccupantSkarrid);
-        s.map.set(x, y, kLayerIndex, placed++);
+        s.board.map.set(x, y, kLayerOccupant, kOccupantSkarrid);
+        s.board.map.set(x, y, kLayerIndex, placed++);
     }
-    NewBlips(g, kBlipCount);
+    bringInBlips(g, kBlipCount);
     return true;
 }
 
@@ -109,7 +109,7 @@ void BM_SkarridPhase(benchmark::State& state) {
     for (auto _ : state) {
         g.s = start;
         const auto t0 = std::chrono::steady_clock::now();
-        NewBlips(g, 0);
+        bringInBlips(g, 0);
         countDownBlipDelays(g.s);
         revealAndMovePasses(g);
         moveBlipsInOrder(g);

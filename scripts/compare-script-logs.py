@@ -5,7 +5,7 @@
     VASKORR_SCRIPT_LOG=/tmp/after ctest --test-dir build       # on the new code
     scripts/compare-script-logs.py /tmp/before /tmp/after
 
-Temporary folder names are made equal, and the driver's working variables are left out of every
+Temporary folder names and the build's own folder are made equal, and the driver's working variables are left out of every
 dump (the driver's contract leaves them open after commands other than `call` and `los`). Exit
 status 1 when any test's scripts printed something else, or ran in one log only.
 """
@@ -18,10 +18,12 @@ WORKING = {"ox", "oy", "tx", "ty", "nsx", "nsy", "X", "Y", "i", "rc", "tmpMidx",
            "CurrClosestMarine", "AssX", "AssY", "AssTX", "AssTY", "AssResult", "xpos", "ypos",
            "blipcount", "HeldMarine", "HeldMarineX", "HeldMarineY"}
 TEMP = re.compile(r"vaskorr-test-\d+-\d+")
+# The program folder of the build the tests ran in: two checkouts print different paths.
+BUILD = re.compile(r'[^"\s]*/build[\w-]*/(bin|test-bin)/')
 
 
 def normal_line(line):
-    line = TEMP.sub("TMP", line)
+    line = BUILD.sub(r"BUILD/\1/", TEMP.sub("TMP", line))
     try:
         obj = json.loads(line)
     except json.JSONDecodeError:

@@ -43,36 +43,36 @@ Procedure combatProc() {
 
 void registerCombatProcedures(ProcedureTable& t) {
     // Ranged fire
-    t["AutoFire"] = shotProc<AutoFire, 0>();
-    t["FireKinter"] = shotProc<FireKinter, 0>();
-    t["ShootAtSkarrid"] = shotProc<ShootAtSkarrid, 1>();
-    t["ResolveCannonShot"] = shotProc<ResolveCannonShot, 2>();
-    t["AutoOverkill"] = shotProc<AutoOverkill, 1>();
-    t["WaitForTargetPick"] = combatProc<WaitForTargetPick, 0>();
-    t["MFire_Button_Click"] = shotProc<MFire_Button_Click, 0>();
-    t["JamWeapon"] = combatProc<JamWeapon, 1>();
+    t["AutoFire"] = shotProc<fireAtFrontalZone, 0>();
+    t["FireKinter"] = shotProc<shotEffects, 0>();
+    t["ShootAtSkarrid"] = shotProc<shootStormKinter, 1>();
+    t["ResolveCannonShot"] = shotProc<fireCannonAt, 2>();
+    t["AutoOverkill"] = shotProc<findOverkillTargets, 1>();
+    t["WaitForTargetPick"] = combatProc<awaitOverkillPick, 0>();
+    t["MFire_Button_Click"] = shotProc<armMoveAndFire, 0>();
+    t["JamWeapon"] = combatProc<jamWeapon, 1>();
     t["clearTargetCircles"] = combatProc<clearTargetCircles, 0>();
 
     // Hits, kills and wrecked objects
-    t["TileHitByKinter"] = shotProc<TileHitByKinter, 0>();
-    t["DestroyTargetObject"] = combatProc<DestroyTargetObject, 0>();
-    t["KillSkarrid"] = combatProc<KillSkarrid, 1>();
-    t["KillMarine"] = combatProc<KillMarine, 1>();
-    t["Splatter"] = combatProc<Splatter, 2>();
+    t["TileHitByKinter"] = shotProc<hitCell, 0>();
+    t["DestroyTargetObject"] = combatProc<destroyTargetObject, 0>();
+    t["KillSkarrid"] = combatProc<killSkarrid, 1>();
+    t["KillMarine"] = combatProc<killMarine, 1>();
+    t["Splatter"] = combatProc<splatter, 2>();
 
     // Close assault
-    t["ThrowPunch"] = combatProc<ThrowPunch, 0>();
-    t["Assault_Click"] = shotProc<Assault_Click, 0>();
+    t["ThrowPunch"] = combatProc<rollCloseCombat, 0>();
+    t["Assault_Click"] = shotProc<assaultInFront, 0>();
 
     // Overwatch fire, as the Skarrid mover runs it after a Skarrid's action
     t["OverwatchCheck"] = {
         1, [](Game& g, Args a) -> std::optional<int> { return overwatchFireAt(g, a[0]) ? 1 : 0; }};
 
     // The flamer and fire
-    t["FireFlamer"] = shotProc<FireFlamer, 0>();
-    t["SetFire"] = combatProc<SetFire, 0>();
-    t["BurnSkarrid"] = combatProc<BurnSkarrid, 1>();
-    t["DecayFire"] = combatProc<DecayFire, 0>();
+    t["FireFlamer"] = shotProc<startFlameChain, 0>();
+    t["SetFire"] = combatProc<lightFlameChain, 0>();
+    t["BurnSkarrid"] = combatProc<burnSkarrid, 1>();
+    t["DecayFire"] = combatProc<decayFires, 0>();
 }
 
 }  // namespace vaskorr::cli

@@ -31,39 +31,39 @@ Procedure stateQuery() {
 
 void registerMarineProcedures(ProcedureTable& t) {
     // Movement and facing
-    t["Control_Click"] = gameProcOf<Control_Click, 1>();
-    t["AboutFaceBtn_Click"] = gameProc<AboutFaceBtn_Click>();
+    t["Control_Click"] = gameProcOf<pressArrow, 1>();
+    t["AboutFaceBtn_Click"] = gameProc<turnAbout>();
     t["Move_Blocked"] = {4, [](Game& g, Args a) -> std::optional<int> {
-                             return Move_Blocked(g.s, a[0], a[1], a[2], a[3]);
+                             return stepBlocked(g.s, a[0], a[1], a[2], a[3]);
                          }};
-    t["Check_FSX"] = {2, [](Game&, Args a) -> std::optional<int> { return Check_FSX(a[0], a[1]); }};
-    t["Check_FSY"] = {2, [](Game&, Args a) -> std::optional<int> { return Check_FSY(a[0], a[1]); }};
-    t["AnimateMarineMove"] = gameProcOf<AnimateMarineMove, 4>();
-    t["RedrawNeighbourTiles"] = gameProcOf<RedrawNeighbourTiles, 2>();
-    t["RedrawNeighbourMarkers"] = gameProcOf<RedrawNeighbourMarkers, 2>();
-    t["BreakOverwatch"] = gameProcOf<BreakOverwatch, 1>();
+    t["Check_FSX"] = {2, [](Game&, Args a) -> std::optional<int> { return frontX(a[0], a[1]); }};
+    t["Check_FSY"] = {2, [](Game&, Args a) -> std::optional<int> { return frontY(a[0], a[1]); }};
+    t["AnimateMarineMove"] = gameProcOf<animateMarineMove, 4>();
+    t["RedrawNeighbourTiles"] = gameProcOf<redrawAround, 2>();
+    t["RedrawNeighbourMarkers"] = gameProcOf<redrawMarkersAround, 2>();
+    t["BreakOverwatch"] = gameProcOf<breakOverwatch, 1>();
 
     // Doors
-    t["Check_FS3_DoorX"] = stateQuery<Check_FS3_DoorX>();
-    t["Check_FS3_DoorY"] = stateQuery<Check_FS3_DoorY>();
-    t["UseDoorAction"] = gameProcOf<UseDoorAction, 2>();
-    t["Doorbutton_Click"] = gameProc<Doorbutton_Click>();
-    t["OpenDoor"] = gameProcOf<OpenDoor, 2>();
-    t["CloseDoor"] = gameProcOf<CloseDoor, 2>();
+    t["Check_FS3_DoorX"] = stateQuery<doorAheadX>();
+    t["Check_FS3_DoorY"] = stateQuery<doorAheadY>();
+    t["UseDoorAction"] = gameProcOf<workDoor, 2>();
+    t["Doorbutton_Click"] = gameProc<workDoorInFront>();
+    t["OpenDoor"] = gameProcOf<openDoor, 2>();
+    t["CloseDoor"] = gameProcOf<closeDoor, 2>();
 
     // Board clicks
-    t["MapClickAction"] = gameProcOf<MapClickAction, 4>();
-    t["MapClickTurn"] = gameProcOf<MapClickTurn, 2>();
+    t["MapClickAction"] = gameProcOf<clickBoard, 4>();
+    t["MapClickTurn"] = gameProcOf<turnTowardsClick, 2>();
 
-    // The control panel's elements (SetButtons runs them all)
-    t["Set_Door_Button"] = gameProc<Set_Door_Button>();
-    t["Set_Fire_Button"] = gameProc<Set_Fire_Button>();
-    t["Set_MnF_Button"] = gameProc<Set_MnF_Button>();
-    t["Set_Assault_Button"] = gameProc<Set_Assault_Button>();
-    t["Set_Controls"] = gameProc<Set_Controls>();
-    t["Set_Aux_W_Button"] = gameProc<Set_Aux_W_Button>();
-    t["Set_MOK_Button"] = gameProc<Set_MOK_Button>();
-    t["Set_AF_Button"] = gameProc<Set_AF_Button>();
+    // The control panel's elements (refreshPanel runs them all)
+    t["Set_Door_Button"] = gameProc<offerDoor>();
+    t["Set_Fire_Button"] = gameProc<offerFire>();
+    t["Set_MnF_Button"] = gameProc<offerMoveAndFire>();
+    t["Set_Assault_Button"] = gameProc<offerAssault>();
+    t["Set_Controls"] = gameProc<offerArrows>();
+    t["Set_Aux_W_Button"] = gameProc<offerAuxWeapon>();
+    t["Set_MOK_Button"] = gameProc<offerMissionObject>();
+    t["Set_AF_Button"] = gameProc<offerAboutFace>();
 }
 
 }  // namespace vaskorr::cli

@@ -31,15 +31,15 @@ void registerMissionTable(ProcedureTable& t) {
 void registerMissionProcedures(ProcedureTable& t) {
     registerMissionTable(t);
     t["Set_Marine_Weapons"] = {1, [](Game& g, Args a) -> std::optional<int> {
-                                   Set_Marine_Weapons(g, a[0]);
+                                   armMarine(g, a[0]);
                                    return std::nullopt;
                                }};
-    t["ShowReport"] = {1, [](Game& g, Args a) -> std::optional<int> { ShowReport(g, a[0]); }};
-    t["FlashInfo"] = gameProc<FlashInfo>();
-    t["PlaceMarines"] = gameProc<PlaceMarines>();
-    t["MissStatbtn_Click"] = gameProc<MissStatbtn_Click>();
-    t["InitStats"] = stateProc<InitStats>();
-    t["cmdMOK_Click"] = gameProc<cmdMOK_Click>();
+    t["ShowReport"] = {1, [](Game& g, Args a) -> std::optional<int> { endMission(g, a[0]); }};
+    t["FlashInfo"] = gameProc<flashObjective>();
+    t["PlaceMarines"] = gameProc<startPlacement>();
+    t["MissStatbtn_Click"] = gameProc<showMissionStatus>();
+    t["InitStats"] = stateProc<resetStatistics>();
+    t["cmdMOK_Click"] = gameProc<useMissionObject>();
 }
 
 }  // namespace vaskorr::cli

@@ -25,11 +25,11 @@ Procedure stateQuery() {
 }  // namespace
 
 void registerSightProcedures(ProcedureTable& t) {
-    t["IsInLOS"] = stateQuery<IsInLOS>();
-    t["IsBlipSeen"] = blipProc<IsBlipSeen>();
-    t["CheckBlips"] = gameProc<CheckBlips>();
-    t["FlipBlip"] = blipProc<FlipBlip>();
-    t["FirstFreeSkarrid"] = stateQuery<FirstFreeSkarrid>();
+    t["IsInLOS"] = stateQuery<sightGradeOfWorkingCells>();
+    t["IsBlipSeen"] = blipProc<revealIfSeen>();
+    t["CheckBlips"] = gameProc<revealSeenBlips>();
+    t["FlipBlip"] = blipProc<revealBlip>();
+    t["FirstFreeSkarrid"] = stateQuery<firstFreeSkarrid>();
 }
 
 }  // namespace vaskorr::cli

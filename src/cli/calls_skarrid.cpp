@@ -34,33 +34,33 @@ Procedure cellQuery(Query query) {
 
 void registerSkarridProcedures(ProcedureTable& t) {
     t["NearestMarineIdx"] =
-        cellQuery([](Game& g, int x, int y) { return NearestMarineIdx(g, x, y); });
+        cellQuery([](Game& g, int x, int y) { return skarridGoal(g, x, y); });
     t["NearestMarineBlip"] =
-        cellQuery([](Game& g, int x, int y) { return NearestMarineBlip(g, x, y); });
+        cellQuery([](Game& g, int x, int y) { return nearestMarineToBlip(g, x, y); });
     t["Loc_SkarridEntry"] =
-        cellQuery([](Game& g, int x, int y) { return int{Loc_SkarridEntry(g.s, x, y)}; });
+        cellQuery([](Game& g, int x, int y) { return int{isEntryAt(g.s, x, y)}; });
     t["Find_Entry_Direction"] =
-        cellQuery([](Game& g, int x, int y) { return int{Find_Entry_Direction(g.s, x, y)}; });
-    t["MarkPath"] = unitProc<MarkPath>();
-    t["MarkBlipPath"] = unitProc<MarkBlipPath>();
-    t["GetNextStep"] = unitQuery<GetNextStep>();
-    t["GetNextBlipStep"] = unitQuery<GetNextBlipStep>();
+        cellQuery([](Game& g, int x, int y) { return int{entrySide(g.s, x, y)}; });
+    t["MarkPath"] = unitProc<markSkarridPath>();
+    t["MarkBlipPath"] = unitProc<markBlipPath>();
+    t["GetNextStep"] = unitQuery<nextSkarridStep>();
+    t["GetNextBlipStep"] = unitQuery<nextBlipStep>();
     t["ComputeNextMove"] = {4, [](Game& g, Args a) -> std::optional<int> {
-                                return ComputeNextMove(g, a[0], a[1], a[2], a[3]);
+                                return scoreNextMove(g, a[0], a[1], a[2], a[3]);
                             }};
     t["PathBlocked"] = {4, [](Game& g, Args a) -> std::optional<int> {
-                            return PathBlocked(g.s, a[0], a[1], a[2], a[3]);
+                            return pathBlocked(g.s, a[0], a[1], a[2], a[3]);
                         }};
     t["EntryBlocked"] = {4, [](Game& g, Args a) -> std::optional<int> {
-                             return EntryBlocked(g.s, a[0], a[1], a[2], a[3]) ? 1 : 0;
+                             return entryBlocked(g.s, a[0], a[1], a[2], a[3]) ? 1 : 0;
                          }};
-    t["MoveSkarrid"] = unitProc<MoveSkarrid>();
-    t["MakeSkarridVisible"] = unitProc<MakeSkarridVisible>();
-    t["NewBlips"] = unitProc<NewBlips>();
-    t["CheckMapForBlips"] = gameProc<CheckMapForBlips>();
-    t["MoveBlip"] = unitProc<MoveBlip>();
-    t["BlipPathLOS"] = unitProc<BlipPathLOS>();
-    t["MakeBlipVisible"] = unitProc<MakeBlipVisible>();
+    t["MoveSkarrid"] = unitProc<moveSkarrid>();
+    t["MakeSkarridVisible"] = unitProc<keepSkarridInView>();
+    t["NewBlips"] = unitProc<bringInBlips>();
+    t["CheckMapForBlips"] = gameProc<registerMapBlips>();
+    t["MoveBlip"] = unitProc<moveBlip>();
+    t["BlipPathLOS"] = unitProc<revealIfPathSeen>();
+    t["MakeBlipVisible"] = unitProc<keepBlipInView>();
 }
 
 }  // namespace vaskorr::cli

@@ -15,15 +15,15 @@ Procedure cellQuery() {
 }  // namespace
 
 void registerStateProcedures(ProcedureTable& t) {
-    t["Loc_Tile"] = cellQuery<Loc_Tile>();
-    t["Loc_Object"] = cellQuery<Loc_Object>();
-    t["Loc_Door"] = cellQuery<Loc_Door>();
-    t["Loc_Status"] = cellQuery<Loc_Status>();
-    t["GetObjectLocation"] = stateProc<GetObjectLocation>();
-    t["InitialiseMarines"] = stateProc<InitialiseMarines>();
-    t["InitialiseSkarrids"] = stateProc<InitialiseSkarrids>();
-    t["InitialiseBlips"] = stateProc<InitialiseBlips>();
-    t["Loadmap"] = gameProc<Loadmap>();
+    t["Loc_Tile"] = cellQuery<floorAt>();
+    t["Loc_Object"] = cellQuery<occupantAt>();
+    t["Loc_Door"] = cellQuery<doorStateAt>();
+    t["Loc_Status"] = cellQuery<flameAt>();
+    t["GetObjectLocation"] = stateProc<locateTargetObject>();
+    t["InitialiseMarines"] = stateProc<initialiseMarines>();
+    t["InitialiseSkarrids"] = stateProc<initialiseSkarrids>();
+    t["InitialiseBlips"] = stateProc<initialiseBlips>();
+    t["Loadmap"] = gameProc<resetGame>();
 }
 
 }  // namespace vaskorr::cli

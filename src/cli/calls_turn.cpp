@@ -23,29 +23,29 @@ Procedure gameProcOf1() {
 }  // namespace
 
 void registerTurnProcedures(ProcedureTable& t) {
-    t["Form_Initialize"] = gameProc<Form_Initialize>();
-    t["FinishSetup"] = gameProc<FinishSetup>();
-    t["mnuBPTNormal_Click"] = gameProc<mnuBPTNormal_Click>();
-    t["mnuBPT2_Click"] = gameProc<mnuBPT2_Click>();
-    t["mnuBPT3_Click"] = gameProc<mnuBPT3_Click>();
-    t["mnuBPT4_Click"] = gameProc<mnuBPT4_Click>();
-    t["mnuExit_Click"] = gameProc<mnuExit_Click>();
+    t["Form_Initialize"] = gameProc<createEmptyGame>();
+    t["FinishSetup"] = gameProc<finishSetup>();
+    t["mnuBPTNormal_Click"] = gameProc<chooseNormalBlips>();
+    t["mnuBPT2_Click"] = gameProc<chooseDoubleBlips>();
+    t["mnuBPT3_Click"] = gameProc<chooseTripleBlips>();
+    t["mnuBPT4_Click"] = gameProc<chooseQuadrupleBlips>();
+    t["mnuExit_Click"] = gameProc<exitGame>();
 
-    t["TurnButton_Click"] = gameProc<TurnButton_Click>();
-    t["ChangeAP"] = gameProcOf1<ChangeAP>();
-    t["ChangeCP"] = gameProcOf1<ChangeCP>();
-    t["GetNextMarine"] = gameProc<GetNextMarine>();
-    t["Nextmarine_Click"] = gameProc<Nextmarine_Click>();
-    t["NoMoreMarines"] = gameProc<NoMoreMarines>();
-    t["MakeMarineVisible"] = gameProcOf1<MakeMarineVisible>();
-    t["Set_Marine_Name"] = gameProc<Set_Marine_Name>();
+    t["TurnButton_Click"] = gameProc<endTurnOrder>();
+    t["ChangeAP"] = gameProcOf1<spendActionPoints>();
+    t["ChangeCP"] = gameProcOf1<spendCommandPoints>();
+    t["GetNextMarine"] = gameProc<selectNextMarine>();
+    t["Nextmarine_Click"] = gameProc<nextMarineOrder>();
+    t["NoMoreMarines"] = gameProc<endIfSquadLost>();
+    t["MakeMarineVisible"] = gameProcOf1<keepMarineInView>();
+    t["Set_Marine_Name"] = gameProc<showMarineName>();
 
-    t["SaveUndo"] = gameProc<SaveUndo>();
-    t["ClearUndo"] = gameProc<ClearUndo>();
-    t["btnUndo_Click"] = gameProc<btnUndo_Click>();
+    t["SaveUndo"] = gameProc<saveUndo>();
+    t["ClearUndo"] = gameProc<dropUndo>();
+    t["btnUndo_Click"] = gameProc<undoLastAction>();
 
-    t["SetButtons"] = gameProc<SetButtons>();
-    t["Set_Undo_Button"] = gameProc<Set_Undo_Button>();
+    t["SetButtons"] = gameProc<refreshPanel>();
+    t["Set_Undo_Button"] = gameProc<offerUndo>();
 }
 
 }  // namespace vaskorr::cli

@@ -17,11 +17,11 @@ Json placedJson(const std::optional<PlacedImage>& placed) {
 }  // namespace
 
 void registerViewProcedures(ProcedureTable& t) {
-    t["Drawscrn"] = gameProc<Drawscrn>();
-    t["DrawRadar"] = gameProc<DrawRadar>();
-    t["animTimer_Timer"] = gameProc<animTimer_Timer>();
+    t["Drawscrn"] = gameProc<drawBoard>();
+    t["DrawRadar"] = gameProc<drawScanner>();
+    t["animTimer_Timer"] = gameProc<animationTick>();
     t["DrawTile"] = {2, [](Game& g, Args a) -> std::optional<int> {
-                         DrawTile(g, a[0], a[1]);
+                         drawTile(g, a[0], a[1]);
                          return std::nullopt;
                      }};
 }

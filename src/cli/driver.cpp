@@ -99,9 +99,9 @@ Driver::Driver(std::ostream& out, std::ostream& err, std::uint64_t seed, std::st
       game_(platform_, rng_) {
     platform_.note = [this](const std::string& text) { note(text); };
     platform_.onPump = [this] { return pumpOneLine(); };
-    Form_Initialize(game_);
+    createEmptyGame(game_);
     std::string unused;
-    Form_Load(game_, "", unused);
+    startWithCommandLine(game_, "", unused);
 }
 
 void Driver::print(const std::string& json) {
@@ -212,7 +212,7 @@ Driver::Action Driver::parse(const std::string& command, const Words& args,
             s.oy = c[1];
             s.tx = c[2];
             s.ty = c[3];
-            print(Json{{"grade", IsInLOS(s)}}.dump());
+            print(Json{{"grade", sightGradeOfWorkingCells(s)}}.dump());
         };
     }
     if (command == "layer") {
@@ -241,7 +241,7 @@ Driver::Action Driver::parse(const std::string& command, const Words& args,
 Driver::Action Driver::parseLoad(const std::string& path) {
     if (path.empty()) throw Malformed("usage: load PATH");
     return [this, path] {
-        if (ReadMap(game_, path)) platform_.redrawBoard();
+        if (loadMission(game_, path)) platform_.redrawBoard();
     };
 }
 
@@ -252,11 +252,11 @@ Driver::Action Driver::parseSet(const Words& args, const std::string& line) {
     if (what == "marine" && args.size() >= 3 && args[2] == "name") {
         auto k = static_cast<std::size_t>(parseInt(args[1], 0, kMarineCount - 1, "record index"));
         std::string name = restAfterWords(line, 4);
-        return [&s, k, name] { s.marines[k].name = name; };
+        return [&s, k, name] { s.board.marines[k].name = name; };
     }
-    if (what == "marine") return setRecordField<MarineRecord>(s.marines, marineFields(), args);
-    if (what == "skarrid") return setRecordField<SkarridRecord>(s.skarrids, skarridFields(), args);
-    if (what == "blip") return setRecordField<BlipRecord>(s.blips, blipFields(), args);
+    if (what == "marine") return setRecordField<MarineRecord>(s.board.marines, marineFields(), args);
+    if (what == "skarrid") return setRecordField<SkarridRecord>(s.board.skarrids, skarridFields(), args);
+    if (what == "blip") return setRecordField<BlipRecord>(s.board.blips, blipFields(), args);
     if (what == "cell") {
         expectArgs(args, 5, "set cell X Y L V");
         int x = static_cast<int>(parseInt(args[1], -32768, 32767, "column"));
@@ -265,31 +265,31 @@ Driver::Action Driver::parseSet(const Words& args, const std::string& line) {
         i16 v = parseValue(args[4]);
         return [this, x, y, l, v] {
             if (!onGrid(x, y)) note("cell outside the board: nothing set");
-            game_.s.map.set(x, y, l, v);
+            game_.s.board.map.set(x, y, l, v);
         };
     }
     if (what == "podHits") {
         expectArgs(args, 3, "set podHits I V");
         auto k = static_cast<std::size_t>(parseInt(args[1], 0, 4, "pod index"));
         i16 v = parseValue(args[2]);
-        return [&s, k, v] { s.podHits[k] = v; };
+        return [&s, k, v] { s.progress.podHits[k] = v; };
     }
     if (what == "mapname") {
         std::string name = restAfterWords(line, 2);
-        return [&s, name] { s.mapname = name; };
+        return [&s, name] { s.board.mapName = name; };
     }
     expectArgs(args, 2, "set NAME V");
     const ScalarVar* var = findScalar(what);
     if (!var) throw Malformed("unknown variable: " + what);
     i16 v = parseValue(args[1]);
     return std::visit(
-        [&s, v](auto member) -> Action {
-            return [&s, member, v] {
-                using T = std::remove_reference_t<decltype(s.*member)>;
-                s.*member = static_cast<T>(v);
+        [&s, v](auto field) -> Action {
+            return [&s, field, v] {
+                using T = std::remove_reference_t<decltype(field.ref(s))>;
+                field.ref(s) = static_cast<T>(v);
             };
         },
-        var->member);
+        var->field);
 }
 
 }  // namespace vaskorr::cli

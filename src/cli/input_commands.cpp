@@ -33,17 +33,17 @@ struct ButtonHandler {
     Handler handler;
 };
 constexpr std::array<ButtonHandler, 11> kButtonHandlers = {{
-    {Button::TurnButton, TurnButton_Click},
-    {Button::Nextmarine, Nextmarine_Click},
-    {Button::MissStatbtn, MissStatbtn_Click},
-    {Button::Doorbutton, Doorbutton_Click},
-    {Button::AboutFaceBtn, AboutFaceBtn_Click},
-    {Button::btnUndo, btnUndo_Click},
-    {Button::kinter, kinter_Click},
-    {Button::MFire_Button, MFire_Button_Click},
-    {Button::Assault, Assault_Click},
-    {Button::btnAuxWeapon, btnAuxWeapon_Click},
-    {Button::cmdMOK, cmdMOK_Click},
+    {Button::TurnButton, endTurnOrder},
+    {Button::Nextmarine, nextMarineOrder},
+    {Button::MissStatbtn, showMissionStatus},
+    {Button::Doorbutton, workDoorInFront},
+    {Button::AboutFaceBtn, turnAbout},
+    {Button::btnUndo, undoLastAction},
+    {Button::kinter, fireOrder},
+    {Button::MFire_Button, armMoveAndFire},
+    {Button::Assault, assaultInFront},
+    {Button::btnAuxWeapon, useAuxWeapon},
+    {Button::cmdMOK, useMissionObject},
 }};
 
 struct NamedKey {
@@ -64,11 +64,11 @@ struct MenuItem {
     Handler handler;
 };
 constexpr std::array<MenuItem, 5> kMenuItems = {{
-    {"mnuBPTNormal", mnuBPTNormal_Click},
-    {"mnuBPT2", mnuBPT2_Click},
-    {"mnuBPT3", mnuBPT3_Click},
-    {"mnuBPT4", mnuBPT4_Click},
-    {"mnuExit", mnuExit_Click},
+    {"mnuBPTNormal", chooseNormalBlips},
+    {"mnuBPT2", chooseDoubleBlips},
+    {"mnuBPT3", chooseTripleBlips},
+    {"mnuBPT4", chooseQuadrupleBlips},
+    {"mnuExit", exitGame},
 }};
 
 void expectOneWord(const Driver::Words& args, const char* usage) {
@@ -168,23 +168,23 @@ Driver::Action Driver::parsePlayerInput(const std::string& command, const Words&
             if (!game_.panel.arrows[static_cast<std::size_t>(n)])
                 note("arrow " + std::to_string(n) + " is disabled: nothing happens");
             else
-                Control_Click(game_, n);
+                pressArrow(game_, n);
         };
     }
     if (command == "mapclick") {
         MapClick c = parseMapClick(args);
-        return [this, c] { MapClickAction(game_, c.button, c.shift, c.x, c.y); };
+        return [this, c] { clickBoard(game_, c.button, c.shift, c.x, c.y); };
     }
     if (command == "key") {
         expectOneWord(args, "key C");
         if (args[0].size() != 1) throw Malformed("a key is one character: " + args[0]);
         char c = args[0][0];
-        return [this, c] { Form_KeyPress(game_, c); };
+        return [this, c] { pressKey(game_, c); };
     }
     if (command == "keydown") {
         expectOneWord(args, "keydown F1|F2|Left|Right|Up|Down");
         int code = named(kKeys, args[0], "key").code;
-        return [this, code] { Form_KeyDown(game_, code); };
+        return [this, code] { keyDown(game_, code); };
     }
     if (command == "menu") {
         expectOneWord(args, "menu NAME");

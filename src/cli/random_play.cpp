@@ -97,16 +97,16 @@ class Chooser {
     Option choose(int actionsThisTurn) {
         const GameState& s = g_.s;
         if (clickable(g_, Button::TurnButton) && !awaitingOverkillPick(s)) {
-            double pace = s.PlacingMarines ? actionsThisTurn * kPlacementEndPace
+            double pace = s.turn.placingMarines ? actionsThisTurn * kPlacementEndPace
                                            : kTurnEndFloor + actionsThisTurn * kTurnEndPace;
             if (chance(std::min(pace, kTurnEndCeiling))) return {1, "click TurnButton", true};
         }
-        if ((awaitingOverkillPick(s) || s.Targeting == 1 || s.Targeting == 2) &&
+        if ((awaitingOverkillPick(s) || s.turn.targeting == 1 || s.turn.targeting == 2) &&
             chance(kRingPick)) {
             std::vector<Cell> rings = ringedCells();
             if (!rings.empty()) return {1, mapclick(pick(rings))};
         }
-        std::vector<Option> options = s.PlacingMarines ? placementOptions() : phaseOptions();
+        std::vector<Option> options = s.turn.placingMarines ? placementOptions() : phaseOptions();
         return weighted(options);
     }
 
@@ -185,9 +185,9 @@ class Chooser {
     // Any cell of the used area, now and then one just off the board.
     Cell anyCell() {
         const GameState& s = g_.s;
-        if (chance(0.05)) return {s.maxXused + 1 + below(3), -1 - below(2)};
-        return {std::uniform_int_distribution<int>(s.minXused, s.maxXused)(gen_),
-                std::uniform_int_distribution<int>(s.minYused, s.maxYused)(gen_)};
+        if (chance(0.05)) return {s.board.maxX + 1 + below(3), -1 - below(2)};
+        return {std::uniform_int_distribution<int>(s.board.minX, s.board.maxX)(gen_),
+                std::uniform_int_distribution<int>(s.board.minY, s.board.maxY)(gen_)};
     }
 
     std::vector<Cell> nearSelected(int radius) const {
@@ -203,7 +203,7 @@ class Chooser {
 
     std::vector<Cell> marineCells() const {
         std::vector<Cell> cells;
-        for (const MarineRecord& m : g_.s.marines)
+        for (const MarineRecord& m : g_.s.board.marines)
             if (m.onBoard == 1) cells.push_back({m.x, m.y});
         return cells;
     }
@@ -213,9 +213,9 @@ class Chooser {
         const GameState& s = g_.s;
         std::vector<Cell> cells;
         auto worthIt = [&](int x, int y) { return ViewWindow::of(s).shows(x, y) || near(x, y); };
-        for (const SkarridRecord& r : s.skarrids)
+        for (const SkarridRecord& r : s.board.skarrids)
             if (r.state == kSkarridOnBoard && worthIt(r.x, r.y)) cells.push_back({r.x, r.y});
-        for (const BlipRecord& b : s.blips)
+        for (const BlipRecord& b : s.board.blips)
             if (b.state == kBlipOnBoard && worthIt(b.x, b.y)) cells.push_back({b.x, b.y});
         return cells;
     }
@@ -228,16 +228,16 @@ class Chooser {
     std::vector<Cell> doorCells() const {
         std::vector<Cell> cells;
         for (Cell c : nearSelected(kDoorRadius))
-            if (Loc_Door(g_.s, c.x, c.y) != kDoorNone) cells.push_back(c);
+            if (doorStateAt(g_.s, c.x, c.y) != kDoorNone) cells.push_back(c);
         return cells;
     }
 
     std::vector<Cell> ringedCells() const {
         const GameState& s = g_.s;
         std::vector<Cell> cells;
-        for (int x = s.minXused; x <= s.maxXused; ++x)
-            for (int y = s.minYused; y <= s.maxYused; ++y)
-                if (s.map.at(x, y, kLayerFire) == kFireRing) cells.push_back({x, y});
+        for (int x = s.board.minX; x <= s.board.maxX; ++x)
+            for (int y = s.board.minY; y <= s.board.maxY; ++y)
+                if (s.board.map.at(x, y, kLayerFire) == kFireRing) cells.push_back({x, y});
         return cells;
     }
 
@@ -245,8 +245,8 @@ class Chooser {
     std::vector<Cell> objectCells() const {
         const GameState& s = g_.s;
         std::vector<Cell> cells;
-        if (s.mokX > 0 || s.mokY > 0) cells.push_back({s.mokX, s.mokY});
-        if (s.targetX >= 0 && s.targetY >= 0) cells.push_back({s.targetX, s.targetY});
+        if (s.board.objectX > 0 || s.board.objectY > 0) cells.push_back({s.board.objectX, s.board.objectY});
+        if (s.board.targetX >= 0 && s.board.targetY >= 0) cells.push_back({s.board.targetX, s.board.targetY});
         return cells;
     }
 
@@ -277,7 +277,7 @@ class RandomGameRun {
         }
         if (status != kExitOk) fail({"the driver refused a line: " + errors_.str()});
         const Game& g = driver_.game();
-        game_.turns = g.s.TurnCount;
+        game_.turns = g.s.turn.turnCount;
         game_.ended = g.ended;
         if (const auto& report = driver_.platform().report) game_.result = report->result;
         return std::move(game_);
@@ -309,11 +309,11 @@ class RandomGameRun {
         errors_.str("");
         if (game_.failed() || g.ended) return false;
         if (pending_.empty()) {
-            if (game_.actions >= options_.maxActions || g.s.TurnCount >= options_.maxTurns)
+            if (game_.actions >= options_.maxActions || g.s.turn.turnCount >= options_.maxTurns)
                 return false;
-            if (g.s.TurnCount != turn_ || g.s.PlacingMarines != placing_) {
-                turn_ = g.s.TurnCount;
-                placing_ = g.s.PlacingMarines;
+            if (g.s.turn.turnCount != turn_ || g.s.turn.placingMarines != placing_) {
+                turn_ = g.s.turn.turnCount;
+                placing_ = g.s.turn.placingMarines;
                 turnStart_ = game_.actions;
             }
             for (std::string& l :

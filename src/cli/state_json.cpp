@@ -32,17 +32,17 @@ Json boxesJson(const std::vector<RecordedBox>& boxes) {
 
 Json varsJson(const GameState& s) {
     Json v = Json::object();
-    v["mapname"] = s.mapname;
+    v["mapname"] = s.board.mapName;
     for (const auto& var : scalarVars()) {
-        std::visit([&](auto member) { v[var.name] = s.*member; }, var.member);
+        std::visit([&](auto field) { v[var.name] = field.read(s); }, var.field);
     }
-    v["podHits"] = s.podHits;
+    v["podHits"] = s.progress.podHits;
     return v;
 }
 
 Json marinesJson(const GameState& s) {
     Json a = Json::array();
-    for (const auto& m : s.marines) {
+    for (const auto& m : s.board.marines) {
         Json o = Json::object();
         for (const auto& f : marineFields()) {
             if (std::string_view(f.name) == "kills") o["name"] = m.name;  // the record's order
@@ -55,13 +55,13 @@ Json marinesJson(const GameState& s) {
 
 Json skarridsJson(const GameState& s) {
     Json a = Json::array();
-    for (const auto& r : s.skarrids) a.push_back(recordJson(r, skarridFields()));
+    for (const auto& r : s.board.skarrids) a.push_back(recordJson(r, skarridFields()));
     return a;
 }
 
 Json blipsJson(const GameState& s) {
     Json a = Json::array();
-    for (const auto& r : s.blips) a.push_back(recordJson(r, blipFields()));
+    for (const auto& r : s.board.blips) a.push_back(recordJson(r, blipFields()));
     return a;
 }
 
@@ -85,10 +85,10 @@ Json panelJson(const PanelState& p) {
 }
 
 Json menuJson(const GameState& s) {
-    return Json{{"mnuBPTNormal", s.BlipsPerTurnModifier == 1},
-                {"mnuBPT2", s.BlipsPerTurnModifier == 2},
-                {"mnuBPT3", s.BlipsPerTurnModifier == 3},
-                {"mnuBPT4", s.BlipsPerTurnModifier == 4}};
+    return Json{{"mnuBPTNormal", s.options.blipsPerTurnModifier == 1},
+                {"mnuBPT2", s.options.blipsPerTurnModifier == 2},
+                {"mnuBPT3", s.options.blipsPerTurnModifier == 3},
+                {"mnuBPT4", s.options.blipsPerTurnModifier == 4}};
 }
 
 Json dumpGame(const Game& g, RecordingPlatform& platform) {
@@ -114,15 +114,15 @@ Json dumpGame(const Game& g, RecordingPlatform& platform) {
 
 Json cellJson(const GameState& s, int x, int y) {
     Json layers = Json::array();
-    for (int l = 0; l < kLayerCount; ++l) layers.push_back(s.map.at(x, y, l));
+    for (int l = 0; l < kLayerCount; ++l) layers.push_back(s.board.map.at(x, y, l));
     return Json{{"cell", {x, y}}, {"layers", layers}};
 }
 
 Json layerJson(const GameState& s, int layer) {
     Json rows = Json::array();
-    for (int y = 0; y <= s.maxYused; ++y) {
+    for (int y = 0; y <= s.board.maxY; ++y) {
         Json row = Json::array();
-        for (int x = 0; x <= s.maxXused; ++x) row.push_back(s.map.at(x, y, layer));
+        for (int x = 0; x <= s.board.maxX; ++x) row.push_back(s.board.map.at(x, y, layer));
         rows.push_back(std::move(row));
     }
     return Json{{"layer", layer}, {"rows", rows}};

@@ -3,15 +3,40 @@
 
 #include <span>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <variant>
 
 #include "state/game_state.h"
 
 namespace vaskorr::cli {
 
+// Reads and writes one scalar of the game state, wherever in its parts it lives.
+template <typename T>
+struct StateField {
+    T& (*ref)(GameState&);
+    const T& (*read)(const GameState&);
+};
+
+// The field `Member` of the part `Part` of the game state.
+template <auto Part, auto Member>
+constexpr auto partField() {
+    using T = std::remove_reference_t<decltype(std::declval<GameState&>().*Part.*Member)>;
+    return StateField<T>{[](GameState& s) -> T& { return s.*Part.*Member; },
+                         [](const GameState& s) -> const T& { return s.*Part.*Member; }};
+}
+
+// A field at the top of the game state.
+template <auto Member>
+constexpr auto topField() {
+    using T = std::remove_reference_t<decltype(std::declval<GameState&>().*Member)>;
+    return StateField<T>{[](GameState& s) -> T& { return s.*Member; },
+                         [](const GameState& s) -> const T& { return s.*Member; }};
+}
+
 struct ScalarVar {
     const char* name;
-    std::variant<i16 GameState::*, bool GameState::*> member;
+    std::variant<StateField<i16>, StateField<bool>> field;
 };
 
 template <typename Record>

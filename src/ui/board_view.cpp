@@ -98,7 +98,7 @@ void BoardView::setHandlerRunner(HandlerRunner run, std::function<bool()> busy) 
 
 void BoardView::redrawCell(int x, int y) {
     const ViewWindow view = ViewWindow::of(game_.s);
-    if (view.shows(x, y)) update(markerArea(view.MaptoScreen(x, y)));
+    if (view.shows(x, y)) update(markerArea(view.mapToScreen(x, y)));
 }
 
 void BoardView::paintEvent(QPaintEvent* event) {
@@ -118,7 +118,7 @@ void BoardView::mouseMoveEvent(QMouseEvent* event) {
     const int button = buttonCode(event->buttons());
     const int shift = shiftCode(event->modifiers());
     const QPoint p = boardPixel(event);
-    run([=](Game& g) { map_MouseMove(g, button, shift, p.x(), p.y()); });
+    run([=](Game& g) { dragOverBoard(g, button, shift, p.x(), p.y()); });
 }
 
 void BoardView::mouseReleaseEvent(QMouseEvent* event) {
@@ -126,7 +126,7 @@ void BoardView::mouseReleaseEvent(QMouseEvent* event) {
     const int shift = shiftCode(event->modifiers());
     const QPoint p = boardPixel(event);
     run([=, this](Game& g) {
-        if (auto click = map_MouseUp(g, button, shift, p.x(), p.y())) handOffClick(g, *click);
+        if (auto click = releaseOverBoard(g, button, shift, p.x(), p.y())) handOffClick(g, *click);
     });
 }
 
@@ -145,7 +145,7 @@ void BoardView::handOffClick(Game& g, const BoardClick& click) {
 
 void BoardView::animTimerTick() {
     if (depth_ > 0 || busy_()) return;
-    run(animTimer_Timer);
+    run(animationTick);
 }
 
 }  // namespace vaskorr::ui

@@ -34,10 +34,10 @@ struct BlipsChoice {
     void (*handler)(Game&);
 };
 constexpr std::array<BlipsChoice, 4> kBlipsChoices = {{
-    {"mnuBPTNormal", "&Normal", mnuBPTNormal_Click},
-    {"mnuBPT2", "x2", mnuBPT2_Click},
-    {"mnuBPT3", "x3", mnuBPT3_Click},
-    {"mnuBPT4", "x4", mnuBPT4_Click},
+    {"mnuBPTNormal", "&Normal", chooseNormalBlips},
+    {"mnuBPT2", "x2", chooseDoubleBlips},
+    {"mnuBPT3", "x3", chooseTripleBlips},
+    {"mnuBPT4", "x4", chooseQuadrupleBlips},
 }};
 
 // The game's key codes for the keys that go down without typing a character.
@@ -70,7 +70,7 @@ MainWindow::MainWindow(const QString& programFolder, std::uint64_t seed, QWidget
     createMenus();
     setFocusPolicy(Qt::StrongFocus);
     platform_.attach({this, board_, scanner_, messages_, panel_}, game_);
-    run(Form_Initialize);
+    run(createEmptyGame);
 }
 
 MainWindow::~MainWindow() {
@@ -89,7 +89,7 @@ QWidget* MainWindow::createCentralWidget() {
     // Board clicks are handlers like any other; the blip timer waits while one runs.
     board_->setHandlerRunner([this](const std::function<void(Game&)>& handler) { run(handler); },
                              [this] { return handlerDepth_ > 0; });
-    board_->setClickHandler(MapClickAction);
+    board_->setClickHandler(clickBoard);
     layout->addWidget(board_, 0, Qt::AlignTop);
 
     auto* column = new QWidget(central);
@@ -101,7 +101,7 @@ QWidget* MainWindow::createCentralWidget() {
     connect(panel_, &ControlPanelWidget::buttonClicked, this,
             [this](Button b) { run(buttonHandler(b)); });
     connect(panel_, &ControlPanelWidget::arrowClicked, this,
-            [this](int index) { run([index](Game& g) { Control_Click(g, index); }); });
+            [this](int index) { run([index](Game& g) { pressArrow(g, index); }); });
     stack->addWidget(panel_);
 
     // The compass and the scanner share a row; a right click on the scanner swaps their places.
@@ -109,9 +109,9 @@ QWidget* MainWindow::createCentralWidget() {
     scanner_ = new ScannerWidget(game_.s, column);
     connect(scanner_, &ScannerWidget::centreRequested, this, [this](int x, int y) {
         run([x, y](Game& g) {
-            g.s.CenterX = wrap16(x);
-            g.s.CenterY = wrap16(y);
-            Drawscrn(g);
+            g.s.view.centerX = wrap16(x);
+            g.s.view.centerY = wrap16(y);
+            drawBoard(g);
         });
     });
     connect(scanner_, &ScannerWidget::moveRequested, this, &MainWindow::switchScannerPlace);
@@ -132,10 +132,10 @@ QWidget* MainWindow::createCentralWidget() {
 void MainWindow::createActions() {
     mnuOpen_ = new QAction("&Open...", this);
     mnuOpen_->setObjectName("mnuOpen");
-    connect(mnuOpen_, &QAction::triggered, this, [this] { run(mnuOpen_Click); });
+    connect(mnuOpen_, &QAction::triggered, this, [this] { run(openMapFromMenu); });
     mnuExit_ = new QAction("E&xit", this);
     mnuExit_->setObjectName("mnuExit");
-    connect(mnuExit_, &QAction::triggered, this, [this] { run(mnuExit_Click); });
+    connect(mnuExit_, &QAction::triggered, this, [this] { run(exitGame); });
 
     for (std::size_t k = 0; k < kBlipsChoices.size(); ++k) {
         const BlipsChoice& choice = kBlipsChoices[k];
@@ -192,7 +192,7 @@ bool MainWindow::loadArt(QString& error) {
 
 bool MainWindow::formLoad(const std::string& commandLine, std::string& error) {
     bool ok = true;
-    run([&](Game& g) { ok = Form_Load(g, commandLine, error); });
+    run([&](Game& g) { ok = startWithCommandLine(g, commandLine, error); });
     return ok;
 }
 
@@ -217,13 +217,13 @@ void MainWindow::showEvent(QShowEvent* event) {
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
     if (const int code = gameKeyCode(event->key())) {
-        run([code](Game& g) { Form_KeyDown(g, code); });
+        run([code](Game& g) { keyDown(g, code); });
         return;
     }
     const QString typed = event->text();
     if (typed.size() == 1 && typed.at(0).unicode() < 128 && typed.at(0).isPrint()) {
         const char key = typed.at(0).toLatin1();
-        run([key](Game& g) { Form_KeyPress(g, key); });
+        run([key](Game& g) { pressKey(g, key); });
         return;
     }
     QMainWindow::keyPressEvent(event);

@@ -35,7 +35,7 @@ class MainWindow : public QMainWindow {
     // Loads the board art; false with `error` when a bitmap is missing.
     bool loadArt(QString& error);
 
-    // Form_Load: opens the map the command line names (may be empty). False with `error` when
+    // startWithCommandLine: opens the map the command line names (may be empty). False with `error` when
     // that map cannot be read.
     bool formLoad(const std::string& commandLine, std::string& error);
 

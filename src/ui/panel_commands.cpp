@@ -21,27 +21,27 @@ void noAction(Game&) {}
 ButtonHandler buttonHandler(Button button) {
     switch (button) {
         case Button::TurnButton:
-            return TurnButton_Click;
+            return endTurnOrder;
         case Button::Nextmarine:
-            return Nextmarine_Click;
+            return nextMarineOrder;
         case Button::MissStatbtn:
-            return MissStatbtn_Click;
+            return showMissionStatus;
         case Button::Doorbutton:
-            return Doorbutton_Click;
+            return workDoorInFront;
         case Button::kinter:
-            return kinter_Click;
+            return fireOrder;
         case Button::MFire_Button:
-            return MFire_Button_Click;
+            return armMoveAndFire;
         case Button::Assault:
-            return Assault_Click;
+            return assaultInFront;
         case Button::AboutFaceBtn:
-            return AboutFaceBtn_Click;
+            return turnAbout;
         case Button::btnAuxWeapon:
-            return btnAuxWeapon_Click;
+            return useAuxWeapon;
         case Button::btnUndo:
-            return btnUndo_Click;
+            return undoLastAction;
         case Button::cmdMOK:
-            return cmdMOK_Click;
+            return useMissionObject;
     }
     return noAction;
 }

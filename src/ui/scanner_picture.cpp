@@ -68,7 +68,7 @@ QColor occupantColour(int kind) {
 }
 
 void drawMarkers(QPainter& painter, const GameState& s, int x, int y, const CellBox& c) {
-    const int marker = s.map.at(x, y, kLayerMarker);
+    const int marker = s.board.map.at(x, y, kLayerMarker);
     if (marker < 1) return;
     const int direction = entryDirection(s, x, y);
     if (marker == kMarkerExit) {
@@ -80,13 +80,13 @@ void drawMarkers(QPainter& painter, const GameState& s, int x, int y, const Cell
 }
 
 void drawUnitOrDoor(QPainter& painter, const GameState& s, int x, int y, const CellBox& c) {
-    if (s.map.at(x, y, kLayerDoor) != kDoorClosed) {
-        QColor colour = occupantColour(s.map.at(x, y, kLayerOccupant));
+    if (s.board.map.at(x, y, kLayerDoor) != kDoorClosed) {
+        QColor colour = occupantColour(s.board.map.at(x, y, kLayerOccupant));
         if (colour.isValid()) painter.fillRect(c.inset(), colour);
         return;
     }
     // The bar runs across the corridor: east-west when the cell below has floor.
-    if (s.map.at(x, y + 1, kLayerFloor) != 0)
+    if (s.board.map.at(x, y + 1, kLayerFloor) != 0)
         painter.fillRect(QRect(c.px, c.py + c.d, c.s, c.s - 2 * c.d), kClosedDoor);
     else
         painter.fillRect(QRect(c.px + c.d, c.py, c.s - 2 * c.d, c.s), kClosedDoor);
@@ -95,29 +95,29 @@ void drawUnitOrDoor(QPainter& painter, const GameState& s, int x, int y, const C
 void drawCell(QPainter& painter, const GameState& s, int x, int y, int scale, int inset) {
     const CellBox c{x * scale, y * scale, scale, inset};
     // 1. Floor.
-    if (s.map.at(x, y, kLayerFloor) != 0) painter.fillRect(c.whole(), kFloor);
+    if (s.board.map.at(x, y, kLayerFloor) != 0) painter.fillRect(c.whole(), kFloor);
     // 2. Entry points and exits.
     drawMarkers(painter, s, x, y, c);
     // 3. Units, or the bar of a closed door.
     drawUnitOrDoor(painter, s, x, y, c);
     // 4. Fire over everything.
-    const int fire = s.map.at(x, y, kLayerFire);
+    const int fire = s.board.map.at(x, y, kLayerFire);
     if (fire >= 1 && fire <= 9) painter.fillRect(c.inset(), kFire);
 }
 
 }  // namespace
 
 int scannerScale(const GameState& s, int width) {
-    if (s.maxXused == 0 || s.maxYused == 0) return 1;
-    const int m = std::max(s.maxXused - s.minXused + 2, s.maxYused - s.minYused + 2);
+    if (s.board.maxX == 0 || s.board.maxY == 0) return 1;
+    const int m = std::max(s.board.maxX - s.board.minX + 2, s.board.maxY - s.board.minY + 2);
     return std::max(1, width / std::max(1, m));
 }
 
 int entryDirection(const GameState& s, int x, int y) {
-    if (y > 0 && Loc_Tile(s, x, y - 1) != 0) return 0;
-    if (x < 49 && Loc_Tile(s, x + 1, y) != 0) return 1;
-    if (y < 49 && Loc_Tile(s, x, y + 1) != 0) return 2;
-    if (x > 0 && Loc_Tile(s, x - 1, y) != 0) return 3;
+    if (y > 0 && floorAt(s, x, y - 1) != 0) return 0;
+    if (x < 49 && floorAt(s, x + 1, y) != 0) return 1;
+    if (y < 49 && floorAt(s, x, y + 1) != 0) return 2;
+    if (x > 0 && floorAt(s, x - 1, y) != 0) return 3;
     return 0;
 }
 
@@ -127,7 +127,7 @@ void paintScanner(QPainter& painter, const GameState& s, int width) {
     painter.fillRect(QRect(0, 0, width, width), kBackground);
     painter.setPen(kViewBox);
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect((s.CenterX - kViewHalfWidth) * scale, (s.CenterY - kViewHalfHeight) * scale,
+    painter.drawRect((s.view.centerX - kViewHalfWidth) * scale, (s.view.centerY - kViewHalfHeight) * scale,
                      31 * scale, 18 * scale);
     for (int y = 0; y <= kGridMax; ++y)
         for (int x = 0; x <= kGridMax; ++x) drawCell(painter, s, x, y, scale, inset);

@@ -11,28 +11,28 @@ namespace vaskorr::test {
 
 inline GameState pictureBoard() {
     GameState s;
-    s.minXused = 0;
-    s.maxXused = 40;
-    s.minYused = 0;
-    s.maxYused = 30;
-    s.CenterX = 20;
-    s.CenterY = 15;
-    s.old_x = -1;
-    s.old_y = -1;
+    s.board.minX = 0;
+    s.board.maxX = 40;
+    s.board.minY = 0;
+    s.board.maxY = 30;
+    s.view.centerX = 20;
+    s.view.centerY = 15;
+    s.turn.lastTargetX = -1;
+    s.turn.lastTargetY = -1;
     return s;
 }
 
 // Puts marine record `k` on (x, y) with the given facing and ranged-weapon flags.
 inline MarineRecord& putMarine(GameState& s, int k, int x, int y, i16 facing, i16 weapons) {
-    MarineRecord& m = s.marines[static_cast<std::size_t>(k)];
+    MarineRecord& m = s.board.marines[static_cast<std::size_t>(k)];
     m.onBoard = 1;
     m.x = static_cast<i16>(x);
     m.y = static_cast<i16>(y);
     m.facing = facing;
     m.weapons = weapons;
-    m.AP = kMarineAP;
-    s.map.set(x, y, kLayerOccupant, kOccupantMarine);
-    s.map.set(x, y, kLayerIndex, k);
+    m.actionPoints = kMarineAP;
+    s.board.map.set(x, y, kLayerOccupant, kOccupantMarine);
+    s.board.map.set(x, y, kLayerIndex, k);
     return m;
 }
 

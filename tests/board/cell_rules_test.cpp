@@ -36,7 +36,7 @@ void checkCases(const std::vector<Case>& cases) {
 }
 
 void set(GameState& s, int layer, int value, int x = kX, int y = kY) {
-    s.map.set(x, y, layer, value);
+    s.board.map.set(x, y, layer, value);
 }
 
 // A floor cell of style `style` at (10, 10).
@@ -121,15 +121,15 @@ TEST(CellRules, CellsWithoutFloor) {
              set(s, kLayerMarker, kMarkerEntry);
              set(s, kLayerOccupant, kOccupantSkarrid);
              set(s, kLayerIndex, 3);
-             s.skarrids[3] = {.state = kSkarridOnBoard, .facing = kEast, .frame = 2};
+             s.board.skarrids[3] = {.state = kSkarridOnBoard, .facing = kEast, .frame = 2};
          },
          {skarridImg(9), skarridImg(4)}},
         {"blip waiting outside",
          [](GameState& s) {
              set(s, kLayerOccupant, kOccupantBlip);
              set(s, kLayerIndex, 7);
-             s.blips[7].state = kBlipOnBoard;
-             s.blips[7].frame = 2;
+             s.board.blips[7].state = kBlipOnBoard;
+             s.board.blips[7].frame = 2;
          },
          {skarridImg(9), blipImg(2)}},
         {"marine outside the floor draws nothing",
@@ -141,8 +141,8 @@ TEST(CellRules, CellsWithoutFloor) {
 
 TEST(CellRules, CellsOutsideTheUsedAreaShowTheVoid) {
     GameState s = pictureBoard();
-    s.map.set(41, 10, kLayerFloor, 3);  // a floor value beyond maxXused is not drawn
-    s.minYused = 5;
+    s.board.map.set(41, 10, kLayerFloor, 3);  // a floor value beyond maxXused is not drawn
+    s.board.minY = 5;
     for (auto [x, y] : {std::pair{41, 10}, {-1, 10}, {10, 31}, {10, 4}, {60, -3}}) {
         SCOPED_TRACE(std::to_string(x) + ", " + std::to_string(y));
         EXPECT_EQ(stackOf(s, x, y), std::vector<ImageRef>{miscImg(7)});
@@ -187,8 +187,8 @@ TEST(CellRules, Doors) {
 
 TEST(CellRules, DoorsOnTheBoardEdgeReadMissingNeighboursAsVoid) {
     GameState s = pictureBoard();
-    s.map.set(0, 0, kLayerFloor, 1);
-    s.map.set(0, 0, kLayerDoor, kDoorClosed);
+    s.board.map.set(0, 0, kLayerFloor, 1);
+    s.board.map.set(0, 0, kLayerDoor, kDoorClosed);
     EXPECT_EQ(stackOf(s, 0, 0), (std::vector<ImageRef>{floorImg(1), doorImg(2)}));
 }
 
@@ -199,7 +199,7 @@ TEST(CellRules, FloorsAndMissionObjects) {
     auto pod = [](int code, std::size_t counter, i16 hits) {
         return floorWith(4, [=](GameState& s) {
             set(s, kLayerObject, code);
-            s.podHits[counter] = hits;
+            s.progress.podHits[counter] = hits;
         });
     };
     checkCases({
@@ -247,7 +247,7 @@ TEST(CellRules, FireAndMuzzleFlash) {
                        set(s, kLayerFire, kFireFresh1);
                        set(s, kLayerOccupant, kOccupantSkarrid);
                        set(s, kLayerIndex, 0);
-                       s.skarrids[0] = {.state = kSkarridOnBoard, .facing = kNorth, .frame = 1};
+                       s.board.skarrids[0] = {.state = kSkarridOnBoard, .facing = kNorth, .frame = 1};
                    }),
          {floorImg(1), flameImg(6), skarridImg(1)}},
     });
@@ -311,15 +311,15 @@ TEST(CellRules, SkarridBlipsAndMachines) {
         return floorWith(1, [=](GameState& s) {
             set(s, kLayerOccupant, kOccupantSkarrid);
             set(s, kLayerIndex, 31);
-            s.skarrids[31] = {.state = kSkarridOnBoard, .facing = facing, .frame = frame};
+            s.board.skarrids[31] = {.state = kSkarridOnBoard, .facing = facing, .frame = frame};
         });
     };
     auto blip = [](i16 frame) {
         return floorWith(1, [=](GameState& s) {
             set(s, kLayerOccupant, kOccupantBlip);
             set(s, kLayerIndex, 26);
-            s.blips[26].state = kBlipOnBoard;
-            s.blips[26].frame = frame;
+            s.board.blips[26].state = kBlipOnBoard;
+            s.board.blips[26].frame = frame;
         });
     };
     checkCases({
@@ -342,12 +342,12 @@ TEST(CellRules, SkarridBlipsAndMachines) {
 
 TEST(CellRules, LayersStackInTheirOrder) {
     GameState s = pictureBoard();
-    s.map.set(kX, kY, kLayerFloor, 9);
-    s.map.set(kX, kY, kLayerDoor, kDoorOpen);
-    s.map.set(kX, kY, kLayerObject, kObjectBlood);
-    s.map.set(kX, kY, kLayerFire, kFireFresh2);
+    s.board.map.set(kX, kY, kLayerFloor, 9);
+    s.board.map.set(kX, kY, kLayerDoor, kDoorOpen);
+    s.board.map.set(kX, kY, kLayerObject, kObjectBlood);
+    s.board.map.set(kX, kY, kLayerFire, kFireFresh2);
     putMarine(s, 5, kX, kY, kSouth, kWeaponFlamer).cargo = kObjectDataUnit;
-    s.map.set(kX - 1, kY - 1, kLayerFloor, 1);
+    s.board.map.set(kX - 1, kY - 1, kLayerFloor, 1);
     EXPECT_EQ(stackOf(s, kX, kY), (std::vector<ImageRef>{floorImg(9), doorImg(14), miscImg(26),
                                                          flameImg(7), miscImg(2), marineImg(7)}));
 }

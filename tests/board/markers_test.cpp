@@ -47,12 +47,12 @@ TEST(Rings, WhichRingACellGets) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GameState s = pictureBoard();
-        s.map.set(10, 10, kLayerFloor, 1);
-        s.map.set(10, 10, kLayerFire, c.fire);
+        s.board.map.set(10, 10, kLayerFloor, 1);
+        s.board.map.set(10, 10, kLayerFire, c.fire);
         putMarine(s, 2, 10, 10, kNorth, kWeaponKinter);
-        s.mIdx = c.selected ? 2 : 3;
-        s.MarinePhase = c.marinePhase;
-        s.PlacingMarines = c.placing;
+        s.turn.selectedMarine = c.selected ? 2 : 3;
+        s.turn.marinePhase = c.marinePhase;
+        s.turn.placingMarines = c.placing;
         std::optional<PlacedImage> expected;
         if (c.ring) expected = PlacedImage{bigImg(*c.ring), -8, -8};
         EXPECT_EQ(ringOf(s, 10, 10), expected);
@@ -61,7 +61,7 @@ TEST(Rings, WhichRingACellGets) {
 
 TEST(Rings, CutAtTheTopAndLeftEdgesOfTheView) {
     GameState s = pictureBoard();
-    s.MarinePhase = 1;
+    s.turn.marinePhase = 1;
     struct Case {
         int x, y;
         PlacedImage selection;
@@ -74,27 +74,27 @@ TEST(Rings, CutAtTheTopAndLeftEdgesOfTheView) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.x) + ", " + std::to_string(c.y));
-        s.map.set(c.x, c.y, kLayerFloor, 1);
+        s.board.map.set(c.x, c.y, kLayerFloor, 1);
         putMarine(s, 0, c.x, c.y, kEast, kWeaponKinter);
         EXPECT_EQ(ringOf(s, c.x, c.y), c.selection);
-        s.map.set(c.x, c.y, kLayerOccupant, 0);
-        s.map.set(c.x, c.y, kLayerFire, kFireBurning1);
+        s.board.map.set(c.x, c.y, kLayerOccupant, 0);
+        s.board.map.set(c.x, c.y, kLayerFire, kFireBurning1);
         EXPECT_EQ(ringOf(s, c.x, c.y)->image.position, c.selection.image.position - 8);
-        s.map.set(c.x, c.y, kLayerFire, 10);
+        s.board.map.set(c.x, c.y, kLayerFire, 10);
         EXPECT_EQ(ringOf(s, c.x, c.y)->image.position, c.selection.image.position - 4);
     }
 }
 
 TEST(Rings, NoneOutsideTheViewOrTheUsedArea) {
     GameState s = pictureBoard();
-    s.CenterX = 33;  // view columns 17..47: the right part lies beyond maxXused 40
+    s.view.centerX = 33;  // view columns 17..47: the right part lies beyond maxXused 40
     for (auto [x, y] : {std::pair{16, 10}, {41, 10}, {20, 5}, {20, 24}}) {
         SCOPED_TRACE(std::to_string(x) + ", " + std::to_string(y));
-        s.map.set(x, y, kLayerFloor, 1);
-        s.map.set(x, y, kLayerFire, kFireBurning2);
+        s.board.map.set(x, y, kLayerFloor, 1);
+        s.board.map.set(x, y, kLayerFire, kFireBurning2);
         EXPECT_EQ(ringOf(s, x, y), std::nullopt);
     }
-    s.map.set(17, 10, kLayerFire, kFireBurning2);
+    s.board.map.set(17, 10, kLayerFire, kFireBurning2);
     EXPECT_EQ(ringOf(s, 17, 10), (PlacedImage{bigImg(3), 0, -8}));
 }
 
@@ -119,7 +119,7 @@ TEST(SmallMarks, OverwatchAndJamSitOnTheMarinesBack) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GameState s = pictureBoard();
-        s.map.set(12, 12, kLayerFloor, 1);
+        s.board.map.set(12, 12, kLayerFloor, 1);
         putMarine(s, 1, 12, 12, c.facing, kWeaponKinter).weaponState = c.state;
         EXPECT_EQ(smallOf(s, 12, 12), c.mark);
     }
@@ -127,10 +127,10 @@ TEST(SmallMarks, OverwatchAndJamSitOnTheMarinesBack) {
 
 TEST(SmallMarks, OnlyMarinesInViewCarryThem) {
     GameState s = pictureBoard();
-    s.map.set(12, 12, kLayerFloor, 1);
-    s.map.set(12, 12, kLayerOccupant, kOccupantSkarrid);
-    s.map.set(12, 12, kLayerIndex, 1);
-    s.marines[1].weaponState = kWeaponJammed;  // record 1 of the marine table: not this unit
+    s.board.map.set(12, 12, kLayerFloor, 1);
+    s.board.map.set(12, 12, kLayerOccupant, kOccupantSkarrid);
+    s.board.map.set(12, 12, kLayerIndex, 1);
+    s.board.marines[1].weaponState = kWeaponJammed;  // record 1 of the marine table: not this unit
     EXPECT_EQ(smallOf(s, 12, 12), std::nullopt);
 
     putMarine(s, 1, 2, 12, kNorth, kWeaponKinter).weaponState = kWeaponJammed;  // column 2
@@ -139,9 +139,9 @@ TEST(SmallMarks, OnlyMarinesInViewCarryThem) {
 
 TEST(SmallMarks, ARingAndAMarkTogether) {
     GameState s = pictureBoard();
-    s.MarinePhase = 1;
-    s.mIdx = 4;
-    s.map.set(kLeft, 20, kLayerFloor, 1);
+    s.turn.marinePhase = 1;
+    s.turn.selectedMarine = 4;
+    s.board.map.set(kLeft, 20, kLayerFloor, 1);
     putMarine(s, 4, kLeft, 20, kSouth, kWeaponCannon).weaponState = kWeaponOverwatch;
     CellPicture p = composeCell(s, kLeft, 20);
     EXPECT_EQ(p.ring, (PlacedImage{bigImg(11), 0, -8}));

@@ -23,10 +23,10 @@ class ViewTest : public ::testing::Test {
 TEST(ViewWindow, MapsCellsToTheScreenAroundTheCentre) {
     GameState s = pictureBoard();
     ViewWindow v = ViewWindow::of(s);
-    EXPECT_EQ(v.MaptoScreen(20, 15), (ScreenCell{16, 9}));
-    EXPECT_EQ(v.MaptoScreen(4, 6), (ScreenCell{0, 0}));
-    EXPECT_EQ(v.MaptoScreen(34, 23), (ScreenCell{30, 17}));
-    EXPECT_EQ(v.MaptoScreen(0, 0), (ScreenCell{-4, -6}));  // no range check
+    EXPECT_EQ(v.mapToScreen(20, 15), (ScreenCell{16, 9}));
+    EXPECT_EQ(v.mapToScreen(4, 6), (ScreenCell{0, 0}));
+    EXPECT_EQ(v.mapToScreen(34, 23), (ScreenCell{30, 17}));
+    EXPECT_EQ(v.mapToScreen(0, 0), (ScreenCell{-4, -6}));  // no range check
     EXPECT_TRUE(v.shows(4, 6));
     EXPECT_TRUE(v.shows(34, 23));
     EXPECT_FALSE(v.shows(3, 10));
@@ -51,110 +51,110 @@ TEST(ViewWindow, TheCentreIsClampedToWhatTheViewCanShow) {
     };
     for (const Case& c : cases) {
         GameState s;
-        s.maxXused = static_cast<i16>(c.maxX);
-        s.maxYused = static_cast<i16>(c.maxY);
-        s.CenterX = static_cast<i16>(c.cx);
-        s.CenterY = static_cast<i16>(c.cy);
+        s.board.maxX = static_cast<i16>(c.maxX);
+        s.board.maxY = static_cast<i16>(c.maxY);
+        s.view.centerX = static_cast<i16>(c.cx);
+        s.view.centerY = static_cast<i16>(c.cy);
         clampViewCentre(s);
-        EXPECT_EQ(s.CenterX, c.wantX) << c.cx;
-        EXPECT_EQ(s.CenterY, c.wantY) << c.cy;
+        EXPECT_EQ(s.view.centerX, c.wantX) << c.cx;
+        EXPECT_EQ(s.view.centerY, c.wantY) << c.cy;
     }
 }
 
 TEST_F(ViewTest, DrawscrnClampsThenRedrawsScannerAndBoard) {
-    g.s.CenterX = 5;
-    Drawscrn(g);
-    EXPECT_EQ(g.s.CenterX, 13);
+    g.s.view.centerX = 5;
+    drawBoard(g);
+    EXPECT_EQ(g.s.view.centerX, 13);
     EXPECT_EQ(platform.boardRedraws, 1);
     EXPECT_EQ(platform.scannerRedraws, 1);
 }
 
 TEST_F(ViewTest, DrawTileRedrawsAVisibleCellAndItsScannerDot) {
-    DrawTile(g, 10, 10);
+    drawTile(g, 10, 10);
     EXPECT_EQ(platform.cellRedraws, 1);
     EXPECT_EQ(platform.scannerRedraws, 1);
 }
 
 TEST_F(ViewTest, DrawTileOutOfViewOrAreaLeavesTheBoardButNotTheScanner) {
-    DrawTile(g, 2, 10);   // left of the view
-    DrawTile(g, 10, 30);  // below the view
-    g.s.minXused = 12;
-    DrawTile(g, 10, 10);  // in view, outside the used area
+    drawTile(g, 2, 10);   // left of the view
+    drawTile(g, 10, 30);  // below the view
+    g.s.board.minX = 12;
+    drawTile(g, 10, 10);  // in view, outside the used area
     EXPECT_EQ(platform.cellRedraws, 0);
     EXPECT_EQ(platform.scannerRedraws, 3);
 }
 
 TEST_F(ViewTest, DrawTileWaitsWithTheScannerWhileADoorOrAShotIsAnimated) {
-    g.s.map.set(10, 10, kLayerDoor, kDoorMoving);
-    g.s.map.set(11, 10, kLayerFire, kFireMuzzle);
-    DrawTile(g, 10, 10);
-    DrawTile(g, 11, 10);
+    g.s.board.map.set(10, 10, kLayerDoor, kDoorMoving);
+    g.s.board.map.set(11, 10, kLayerFire, kFireMuzzle);
+    drawTile(g, 10, 10);
+    drawTile(g, 11, 10);
     EXPECT_EQ(platform.cellRedraws, 2);
     EXPECT_EQ(platform.scannerRedraws, 0);
 }
 
 TEST_F(ViewTest, TheBlipAnimationCyclesFramesOfBlipsOnTheBoard) {
-    auto& b = g.s.blips;
+    auto& b = g.s.board.blips;
     b[0] = {.state = kBlipOnBoard, .x = 10, .y = 10, .frame = 1};
     b[1] = {.state = kBlipOnBoard, .x = 11, .y = 10, .frame = 3};
     b[2] = {.state = kBlipUsedUp, .x = 12, .y = 10, .frame = 1};
     b[3] = {.state = kBlipOnBoard, .x = 0, .y = 0, .frame = 2};  // out of view
-    animTimer_Timer(g);
+    animationTick(g);
     EXPECT_EQ(b[0].frame, 2);
     EXPECT_EQ(b[1].frame, 1);
     EXPECT_EQ(b[2].frame, 1);
     EXPECT_EQ(b[3].frame, 3);
     EXPECT_EQ(platform.cellRedraws, 2);
-    for (int tick = 0; tick < 5; ++tick) animTimer_Timer(g);
+    for (int tick = 0; tick < 5; ++tick) animationTick(g);
     EXPECT_EQ(b[0].frame, 1);  // six ticks: 1 2 3 1 2 3 1
     EXPECT_EQ(b[1].frame, 3);
 }
 
 TEST_F(ViewTest, AClickWithoutDragGoesToTheBoardClickHandler) {
     constexpr int kRight = 2, kCtrl = 2;
-    auto click = map_MouseUp(g, kRight, kCtrl, 100, 70);
+    auto click = releaseOverBoard(g, kRight, kCtrl, 100, 70);
     ASSERT_TRUE(click.has_value());
     EXPECT_EQ(*click, (BoardClick{kRight, kCtrl, {3, 2}}));
-    EXPECT_EQ(g.s.scrollX, 100);
-    EXPECT_EQ(g.s.scrollY, 70);
-    EXPECT_EQ(map_MouseUp(g, 1, 0, 991, 575)->cell, (ScreenCell{30, 17}));
+    EXPECT_EQ(g.s.view.scrollX, 100);
+    EXPECT_EQ(g.s.view.scrollY, 70);
+    EXPECT_EQ(releaseOverBoard(g, 1, 0, 991, 575)->cell, (ScreenCell{30, 17}));
 }
 
 TEST_F(ViewTest, ADragScrollsTheMapWithTheMouseAndTheReleaseIsNoClick) {
-    map_MouseUp(g, 1, 0, 200, 200);  // the anchor
-    map_MouseMove(g, 1, 0, 220, 210);
-    EXPECT_EQ(g.s.CenterX, 20);  // under a cell of movement: nothing
-    EXPECT_FALSE(g.s.scrollFlag);
-    map_MouseMove(g, 1, 0, 240, 200);  // 40 pixels to the right
-    EXPECT_EQ(g.s.CenterX, 19);
-    EXPECT_EQ(g.s.CenterY, 15);
-    EXPECT_EQ(g.s.scrollX, 240);
-    EXPECT_EQ(g.s.scrollY, 200);
-    EXPECT_TRUE(g.s.scrollFlag);
+    releaseOverBoard(g, 1, 0, 200, 200);  // the anchor
+    dragOverBoard(g, 1, 0, 220, 210);
+    EXPECT_EQ(g.s.view.centerX, 20);  // under a cell of movement: nothing
+    EXPECT_FALSE(g.s.view.scrollPending);
+    dragOverBoard(g, 1, 0, 240, 200);  // 40 pixels to the right
+    EXPECT_EQ(g.s.view.centerX, 19);
+    EXPECT_EQ(g.s.view.centerY, 15);
+    EXPECT_EQ(g.s.view.scrollX, 240);
+    EXPECT_EQ(g.s.view.scrollY, 200);
+    EXPECT_TRUE(g.s.view.scrollPending);
     EXPECT_EQ(platform.boardRedraws, 1);
-    map_MouseMove(g, 1, 0, 200, 160);  // 40 left and 40 up
-    EXPECT_EQ(g.s.CenterX, 20);
-    EXPECT_EQ(g.s.CenterY, 16);
-    EXPECT_EQ(map_MouseUp(g, 1, 0, 200, 160), std::nullopt);
-    EXPECT_FALSE(g.s.scrollFlag);
-    EXPECT_TRUE(map_MouseUp(g, 1, 0, 200, 160).has_value());  // the next release is a click
+    dragOverBoard(g, 1, 0, 200, 160);  // 40 left and 40 up
+    EXPECT_EQ(g.s.view.centerX, 20);
+    EXPECT_EQ(g.s.view.centerY, 16);
+    EXPECT_EQ(releaseOverBoard(g, 1, 0, 200, 160), std::nullopt);
+    EXPECT_FALSE(g.s.view.scrollPending);
+    EXPECT_TRUE(releaseOverBoard(g, 1, 0, 200, 160).has_value());  // the next release is a click
 }
 
 TEST_F(ViewTest, ExactlyOneCellOfDragMarksADragWithoutScrolling) {
-    map_MouseUp(g, 1, 0, 100, 100);
-    map_MouseMove(g, 1, 0, 132, 100);
-    EXPECT_TRUE(g.s.scrollFlag);
-    EXPECT_EQ(g.s.CenterX, 20);
-    EXPECT_EQ(g.s.scrollX, 100);
-    EXPECT_EQ(map_MouseUp(g, 1, 0, 132, 100), std::nullopt);
+    releaseOverBoard(g, 1, 0, 100, 100);
+    dragOverBoard(g, 1, 0, 132, 100);
+    EXPECT_TRUE(g.s.view.scrollPending);
+    EXPECT_EQ(g.s.view.centerX, 20);
+    EXPECT_EQ(g.s.view.scrollX, 100);
+    EXPECT_EQ(releaseOverBoard(g, 1, 0, 132, 100), std::nullopt);
 }
 
 TEST_F(ViewTest, MovingWithoutTheLeftButtonDoesNotScroll) {
-    map_MouseUp(g, 1, 0, 100, 100);
-    map_MouseMove(g, 0, 0, 300, 300);
-    map_MouseMove(g, 2, 0, 300, 300);
-    EXPECT_EQ(g.s.CenterX, 20);
-    EXPECT_FALSE(g.s.scrollFlag);
+    releaseOverBoard(g, 1, 0, 100, 100);
+    dragOverBoard(g, 0, 0, 300, 300);
+    dragOverBoard(g, 2, 0, 300, 300);
+    EXPECT_EQ(g.s.view.centerX, 20);
+    EXPECT_FALSE(g.s.view.scrollPending);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Close assault: the marine's blow with fist and sword, ties, the parry and its question, the
-// facings that decide who dies, doors struck down, and the Skarrid's side of ThrowPunch.
+// facings that decide who dies, doors struck down, and the Skarrid's side of rollCloseCombat.
 #include <gtest/gtest.h>
 
 #include "combat_script.h"

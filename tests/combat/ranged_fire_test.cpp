@@ -255,14 +255,14 @@ TEST(AssaultCannon, ExtraHitsGoToPickedTargetsWhileNothingElseRuns) {
     std::istringstream script(shot);
     ASSERT_EQ(driver.run(script), 0);
     const GameState& s = driver.game().s;
-    EXPECT_TRUE(s.TargetPicked);
-    EXPECT_EQ(s.Targeting, 0);
-    EXPECT_EQ(s.marines[0].AP, 3);
-    EXPECT_EQ(s.skarrids[0].state, 0);
-    EXPECT_EQ(s.skarrids[1].state, 1);
-    EXPECT_EQ(s.skarrids[2].state, 1);
-    for (int x = 0; x <= s.maxXused; ++x)
-        for (int y = 0; y <= s.maxYused; ++y) EXPECT_NE(s.map.at(x, y, kLayerFire), kFireRing);
+    EXPECT_TRUE(s.turn.targetPicked);
+    EXPECT_EQ(s.turn.targeting, 0);
+    EXPECT_EQ(s.board.marines[0].actionPoints, 3);
+    EXPECT_EQ(s.board.skarrids[0].state, 0);
+    EXPECT_EQ(s.board.skarrids[1].state, 1);
+    EXPECT_EQ(s.board.skarrids[2].state, 1);
+    for (int x = 0; x <= s.board.maxX; ++x)
+        for (int y = 0; y <= s.board.maxY; ++y) EXPECT_NE(s.board.map.at(x, y, kLayerFire), kFireRing);
 }
 
 }  // namespace

@@ -9,8 +9,8 @@ namespace {
 
 struct AccessorFixture : ::testing::Test {
     AccessorFixture() {
-        s.maxXused = 20;
-        s.maxYused = 10;
+        s.board.maxX = 20;
+        s.board.maxY = 10;
     }
     GameState s;
 };
@@ -26,46 +26,46 @@ TEST_F(AccessorFixture, LocTileFoldsFloorStylesAndStopsAtTheUsedArea) {
             {20, 10, 3, 1}, {0, 0, -4, -4},  // a negative floor is stored as read: not above 2
         };
     for (const auto& c : cases) {
-        s.map.set(c.x, c.y, kLayerFloor, c.floor);
-        EXPECT_EQ(Loc_Tile(s, c.x, c.y), c.expected) << c.x << "," << c.y << " floor " << c.floor;
+        s.board.map.set(c.x, c.y, kLayerFloor, c.floor);
+        EXPECT_EQ(floorAt(s, c.x, c.y), c.expected) << c.x << "," << c.y << " floor " << c.floor;
     }
 }
 
 TEST_F(AccessorFixture, DoorOccupantAndFireLayers) {
-    s.map.set(3, 3, kLayerDoor, -1);
-    s.map.set(4, 3, kLayerDoor, kDoorOpen);
-    s.map.set(3, 3, kLayerOccupant, kOccupantSkarrid);
-    s.map.set(3, 3, kLayerFire, kFireFresh2);
-    EXPECT_EQ(Loc_Door(s, 3, 3), 0);
-    EXPECT_EQ(Loc_Door(s, 4, 3), kDoorOpen);
-    EXPECT_EQ(Loc_Object(s, 3, 3), kOccupantSkarrid);
-    EXPECT_EQ(Loc_Status(s, 3, 3), kFireFresh2);
+    s.board.map.set(3, 3, kLayerDoor, -1);
+    s.board.map.set(4, 3, kLayerDoor, kDoorOpen);
+    s.board.map.set(3, 3, kLayerOccupant, kOccupantSkarrid);
+    s.board.map.set(3, 3, kLayerFire, kFireFresh2);
+    EXPECT_EQ(doorStateAt(s, 3, 3), 0);
+    EXPECT_EQ(doorStateAt(s, 4, 3), kDoorOpen);
+    EXPECT_EQ(occupantAt(s, 3, 3), kOccupantSkarrid);
+    EXPECT_EQ(flameAt(s, 3, 3), kFireFresh2);
     // The lower bounds are 0, not the used area's minimum; beyond the maximum nothing is read.
-    s.minXused = 5;
-    s.map.set(21, 3, kLayerOccupant, kOccupantBlip);
-    EXPECT_EQ(Loc_Object(s, 3, 3), kOccupantSkarrid);
-    EXPECT_EQ(Loc_Object(s, 21, 3), 0);
-    EXPECT_EQ(Loc_Status(s, -32768, 32767), 0);
+    s.board.minX = 5;
+    s.board.map.set(21, 3, kLayerOccupant, kOccupantBlip);
+    EXPECT_EQ(occupantAt(s, 3, 3), kOccupantSkarrid);
+    EXPECT_EQ(occupantAt(s, 21, 3), 0);
+    EXPECT_EQ(flameAt(s, -32768, 32767), 0);
 }
 
 TEST_F(AccessorFixture, ObjectLocationTakesTheLowestColumnThenRow) {
-    s.TargetObject = kObjectToxins;
-    s.map.set(9, 2, kLayerObject, kObjectToxins);
-    s.map.set(4, 8, kLayerObject, kObjectToxins);
-    s.map.set(4, 6, kLayerObject, kObjectToxins);
-    GetObjectLocation(s);
-    EXPECT_EQ(s.targetX, 4);
-    EXPECT_EQ(s.targetY, 6);
+    s.mission.targetObject = kObjectToxins;
+    s.board.map.set(9, 2, kLayerObject, kObjectToxins);
+    s.board.map.set(4, 8, kLayerObject, kObjectToxins);
+    s.board.map.set(4, 6, kLayerObject, kObjectToxins);
+    locateTargetObject(s);
+    EXPECT_EQ(s.board.targetX, 4);
+    EXPECT_EQ(s.board.targetY, 6);
 
-    s.TargetObject = kObjectArchive;  // nowhere on the board: no cell, not some stale one
-    GetObjectLocation(s);
-    EXPECT_EQ(s.targetX, -1);
-    EXPECT_EQ(s.targetY, -1);
+    s.mission.targetObject = kObjectArchive;  // nowhere on the board: no cell, not some stale one
+    locateTargetObject(s);
+    EXPECT_EQ(s.board.targetX, -1);
+    EXPECT_EQ(s.board.targetY, -1);
 
-    s.TargetObject = 0;
-    GetObjectLocation(s);
-    EXPECT_EQ(s.targetX, -1);
-    EXPECT_EQ(s.targetY, -1);
+    s.mission.targetObject = 0;
+    locateTargetObject(s);
+    EXPECT_EQ(s.board.targetX, -1);
+    EXPECT_EQ(s.board.targetY, -1);
 }
 
 TEST_F(AccessorFixture, OccupantIndicesFromTheBoardNeverLeaveTheTables) {
@@ -79,24 +79,24 @@ TEST_F(AccessorFixture, OccupantIndicesFromTheBoardNeverLeaveTheTables) {
         {kOccupantSkarrid, 32, false, false, false}, {kOccupantBlip, 26, false, false, true},
         {kOccupantBlip, 27, false, false, false},    {kOccupantRemains, 0, false, false, false},
     };
-    s.marines[10] = MarineRecord{.onBoard = 1, .x = 1, .y = 1};
-    s.skarrids[31] = SkarridRecord{.state = kSkarridOnBoard, .x = 1, .y = 1};
-    s.blips[26] = BlipRecord{.state = kBlipOnBoard, .x = 1, .y = 1};
+    s.board.marines[10] = MarineRecord{.onBoard = 1, .x = 1, .y = 1};
+    s.board.skarrids[31] = SkarridRecord{.state = kSkarridOnBoard, .x = 1, .y = 1};
+    s.board.blips[26] = BlipRecord{.state = kBlipOnBoard, .x = 1, .y = 1};
     for (const auto& c : cases) {
-        s.map.set(1, 1, kLayerOccupant, c.kind);
-        s.map.set(1, 1, kLayerIndex, c.index);
+        s.board.map.set(1, 1, kLayerOccupant, c.kind);
+        s.board.map.set(1, 1, kLayerIndex, c.index);
         EXPECT_EQ(marineAt(s, 1, 1) != nullptr, c.marine) << c.kind << "/" << c.index;
         EXPECT_EQ(skarridAt(s, 1, 1) != nullptr, c.skarrid) << c.kind << "/" << c.index;
         EXPECT_EQ(blipAt(s, 1, 1) != nullptr, c.blip) << c.kind << "/" << c.index;
     }
     EXPECT_EQ(marineAt(s, 60, 1), nullptr);
     // A cell naming a record that stands elsewhere, or is off the board, holds no unit.
-    s.map.set(1, 1, kLayerOccupant, kOccupantMarine);
-    s.map.set(1, 1, kLayerIndex, 10);
-    s.marines[10].x = 2;
+    s.board.map.set(1, 1, kLayerOccupant, kOccupantMarine);
+    s.board.map.set(1, 1, kLayerIndex, 10);
+    s.board.marines[10].x = 2;
     EXPECT_EQ(marineAt(s, 1, 1), nullptr);
-    s.marines[10].x = 1;
-    s.marines[10].onBoard = 0;
+    s.board.marines[10].x = 1;
+    s.board.marines[10].onBoard = 0;
     EXPECT_EQ(marineAt(s, 1, 1), nullptr);
 }
 

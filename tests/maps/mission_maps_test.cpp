@@ -150,14 +150,14 @@ const FlameRoom kFlameRooms[] = {{"11", 6, 21}, {"14", 9, 7}, {"14", 9, 18}};
 bool seesRoomWhole(const MapImage& map, const FlameRoom& room, int x, int y, int facing) {
     GameState s;
     installMap(s, map, "room.map");
-    if (s.map.at(x, y, kLayerDoor) == kDoorClosed) s.map.set(x, y, kLayerDoor, kDoorOpen);
-    MarineRecord& m = s.marines[0];
+    if (s.board.map.at(x, y, kLayerDoor) == kDoorClosed) s.board.map.set(x, y, kLayerDoor, kDoorOpen);
+    MarineRecord& m = s.board.marines[0];
     m.onBoard = 1;
     m.facing = static_cast<i16>(facing);
     m.x = static_cast<i16>(x);
     m.y = static_cast<i16>(y);
-    s.map.set(x, y, kLayerOccupant, kOccupantMarine);
-    s.map.set(x, y, kLayerIndex, 0);
+    s.board.map.set(x, y, kLayerOccupant, kOccupantMarine);
+    s.board.map.set(x, y, kLayerIndex, 0);
     for (int ty = room.minY; ty <= room.minY + 2; ++ty)
         for (int tx = room.minX; tx <= room.minX + 2; ++tx)
             if (sightGrade(s, x, y, tx, ty) != kSightFrontalClose) return false;

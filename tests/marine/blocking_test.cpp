@@ -75,7 +75,7 @@ TEST(Blocking, TheDiagonalArrowFollowsTheRule) {
 
 TEST(Blocking, TheFrontCellIsTheOneTheFacingPointsAt) {
     const int cases[][4] = {
-        // x or y, facing, Check_FSX, Check_FSY
+        // x or y, facing, frontX, frontY
         {10, kNorth, 10, 9}, {10, kEast, 11, 10}, {10, kSouth, 10, 11},
         {10, kWest, 9, 10},  {0, kWest, -1, 0},
     };

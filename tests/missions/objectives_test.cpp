@@ -47,7 +47,7 @@ Json panelAfter(const std::string& proc, int campaign, int mission, const std::s
     return run.lastDump();
 }
 
-TEST(FlashInfo, ClearsThePanelThenShowsTheObjectiveAndTheTurn) {
+TEST(FlashObjective, ClearsThePanelThenShowsTheObjectiveAndTheTurn) {
     for (const auto& c : kObjectives) {
         SCOPED_TRACE(std::to_string(c.campaign) + " " + std::to_string(c.mission));
         Json expected = Json::array();
@@ -58,7 +58,7 @@ TEST(FlashInfo, ClearsThePanelThenShowsTheObjectiveAndTheTurn) {
     }
 }
 
-TEST(FlashInfo, CountsTurnsFromOneAndCountersAsPlainNumbers) {
+TEST(FlashObjective, CountsTurnsFromOneAndCountersAsPlainNumbers) {
     auto first = panelAfter("FlashInfo", 1, 2, "set TurnCount 0\nset KillCount 30\n");
     EXPECT_EQ(first["messages"][9], "Killed: 30");
     EXPECT_EQ(first["messages"][10], "  Turn 1");

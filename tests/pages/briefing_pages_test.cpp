@@ -20,7 +20,7 @@ fs::path pageOf(const MissionPage& m) {
     return programFolder() / "maps" / (m.code() + ".html");
 }
 
-// The first line FlashInfo writes for a mission: its objective, word for word.
+// The first line flashObjective writes for a mission: its objective, word for word.
 std::string objectiveLine(const MissionPage& m) {
     const ScriptRun run =
         runScript("set Campaign " + std::to_string(m.campaign) + "\nset Mission " +

@@ -221,18 +221,18 @@ class SpotterWatch : public cli::RecordingPlatform {
     std::vector<int> selectedAtRedraw;
     void redrawCell(int x, int y) override {
         RecordingPlatform::redrawCell(x, y);
-        selectedAtRedraw.push_back(state->mIdx);
+        selectedAtRedraw.push_back(state->turn.selectedMarine);
     }
 };
 
 void standMarine(GameState& s, int k, Spot c, int facing) {
-    MarineRecord& m = s.marines[static_cast<std::size_t>(k)];
+    MarineRecord& m = s.board.marines[static_cast<std::size_t>(k)];
     m.onBoard = 1;
     m.x = static_cast<i16>(c.x);
     m.y = static_cast<i16>(c.y);
     m.facing = static_cast<i16>(facing);
-    s.map.set(c.x, c.y, kLayerOccupant, kOccupantMarine);
-    s.map.set(c.x, c.y, kLayerIndex, k);
+    s.board.map.set(c.x, c.y, kLayerOccupant, kOccupantMarine);
+    s.board.map.set(c.x, c.y, kLayerIndex, k);
 }
 
 // Several marines see the blip: the lowest index on the board is the spotter, selected while the
@@ -243,25 +243,25 @@ TEST(Reveal, TheLowestIndexedMarineOnTheBoardIsTheSpotter) {
     auto g = std::make_unique<Game>(platform, dice);
     GameState& s = g->s;
     platform.state = &s;
-    s.maxXused = s.maxYused = 10;
+    s.board.maxX = s.board.maxY = 10;
     for (int y = 1; y < 10; ++y)
-        for (int x = 1; x < 10; ++x) s.map.set(x, y, kLayerFloor, 1);
+        for (int x = 1; x < 10; ++x) s.board.map.set(x, y, kLayerFloor, 1);
     const Spot blip{5, 2};
-    s.blips[kBlipOfOne] = {.state = kBlipOnBoard, .x = 5, .y = 2, .count = 1};
-    s.map.set(blip.x, blip.y, kLayerOccupant, kOccupantBlip);
-    s.map.set(blip.x, blip.y, kLayerIndex, kBlipOfOne);
+    s.board.blips[kBlipOfOne] = {.state = kBlipOnBoard, .x = 5, .y = 2, .count = 1};
+    s.board.map.set(blip.x, blip.y, kLayerOccupant, kOccupantBlip);
+    s.board.map.set(blip.x, blip.y, kLayerIndex, kBlipOfOne);
     standMarine(s, 10, {9, 2}, kWest);  // sees it, but record 10 is never deployed
     standMarine(s, 7, {5, 5}, kNorth);  // sees it
     standMarine(s, 3, {2, 2}, kEast);   // sees it along its forward line: the spotter
     standMarine(s, 1, {4, 1}, kNorth);  // right beside it, facing away
-    s.marines[0] = {.onBoard = 0, .facing = kWest, .x = 8, .y = 2};  // would see it, not on board
-    s.mIdx = 9;
+    s.board.marines[0] = {.onBoard = 0, .facing = kWest, .x = 8, .y = 2};  // would see it, not on board
+    s.turn.selectedMarine = 9;
 
-    CheckBlips(*g);
-    EXPECT_EQ(s.blips[kBlipOfOne].state, kBlipUsedUp);
+    revealSeenBlips(*g);
+    EXPECT_EQ(s.board.blips[kBlipOfOne].state, kBlipUsedUp);
     ASSERT_FALSE(platform.selectedAtRedraw.empty());
     EXPECT_EQ(platform.selectedAtRedraw.front(), 3);
-    EXPECT_EQ(s.mIdx, 9);
+    EXPECT_EQ(s.turn.selectedMarine, 9);
 }
 
 }  // namespace

@@ -127,7 +127,7 @@ TEST(SightGrades, TurningTheViewerChangesTheGrade) {
     EXPECT_EQ(losGrade(layout, kWest), 0);
 }
 
-// `los` sets the shared cells and IsInLOS leaves them as it found them; `call IsInLOS` reads them.
+// `los` sets the shared cells and sightGradeOfWorkingCells leaves them as it found them; `call sightGradeOfWorkingCells` reads them.
 TEST(SightGrades, LosSetsTheSharedCellsAndIsInLOSKeepsThem) {
     TempDir dir;
     const auto layout = test::layoutOf(test::drawingRows(corridorAhead(5)));

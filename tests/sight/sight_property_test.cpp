@@ -1,4 +1,4 @@
-// IsInLOS against the plain reading of the rules, on thousands of seeded random boards: open halls,
+// sightGradeOfWorkingCells against the plain reading of the rules, on thousands of seeded random boards: open halls,
 // cluttered rooms and boards full of doors, fire and stray values, with viewers anywhere (on the
 // edges, off the board, on cells naming no marine) and targets all around them.
 #include <algorithm>
@@ -50,11 +50,11 @@ constexpr std::array<int, 5> kStrayIndices = {11, -1, 27, 300, 32000};
 constexpr std::array<int, 4> kOpenness = {55, 85, 97, 100};  // percent of floor cells
 
 void randomBoard(GameState& s, Dice& dice) {
-    s.map.clear();
-    s.maxXused = static_cast<i16>(dice.percent(40) ? kGridMax : dice.between(4, kGridMax));
-    s.maxYused = static_cast<i16>(dice.percent(40) ? kGridMax : dice.between(4, kGridMax));
-    s.minXused = static_cast<i16>(dice.between(0, s.maxXused));
-    s.minYused = static_cast<i16>(dice.between(0, s.maxYused));
+    s.board.map.clear();
+    s.board.maxX = static_cast<i16>(dice.percent(40) ? kGridMax : dice.between(4, kGridMax));
+    s.board.maxY = static_cast<i16>(dice.percent(40) ? kGridMax : dice.between(4, kGridMax));
+    s.board.minX = static_cast<i16>(dice.between(0, s.board.maxX));
+    s.board.minY = static_cast<i16>(dice.between(0, s.board.maxY));
     const int open = dice.oneOf(kOpenness);
     const int clutter = open == 100 ? dice.between(0, 2) : dice.between(0, 8);
     for (int y = 0; y <= kGridMax; ++y) {
@@ -64,7 +64,7 @@ void randomBoard(GameState& s, Dice& dice) {
             const auto roll = [&](int quarter, Layer layer, int chance, const auto& values) {
                 const auto part = static_cast<int>((draw >> (16 * quarter)) & 0xFFFF);
                 if (part % 100 >= chance) return;
-                s.map.set(x, y, layer,
+                s.board.map.set(x, y, layer,
                           values[static_cast<std::size_t>(part / 100) % values.size()]);
             };
             roll(0, kLayerFloor, open, kFloors);
@@ -73,7 +73,7 @@ void randomBoard(GameState& s, Dice& dice) {
             roll(3, kLayerFire, clutter, kFires);
         }
     }
-    for (MarineRecord& m : s.marines) m.facing = static_cast<i16>(dice.oneOf(kFacings));
+    for (MarineRecord& m : s.board.marines) m.facing = static_cast<i16>(dice.oneOf(kFacings));
 }
 
 struct Cell {
@@ -82,10 +82,10 @@ struct Cell {
 
 Cell randomViewer(const GameState& s, Dice& dice) {
     const int roll = dice.below(10);
-    if (roll < 7) return {dice.between(0, s.maxXused), dice.between(0, s.maxYused)};
+    if (roll < 7) return {dice.between(0, s.board.maxX), dice.between(0, s.board.maxY)};
     if (roll < 9) {  // on an edge of the board or of the used area
-        const std::array<int, 4> xs = {0, kGridMax, s.maxXused, dice.between(0, kGridMax)};
-        const std::array<int, 4> ys = {0, kGridMax, s.maxYused, dice.between(0, kGridMax)};
+        const std::array<int, 4> xs = {0, kGridMax, s.board.maxX, dice.between(0, kGridMax)};
+        const std::array<int, 4> ys = {0, kGridMax, s.board.maxY, dice.between(0, kGridMax)};
         return {dice.oneOf(xs), dice.oneOf(ys)};
     }
     return {dice.between(-1, kGridSize), dice.between(-1, kGridSize)};
@@ -131,7 +131,7 @@ TEST(SightProperty, IsInLOSAgreesWithThePlainReadingOnRandomBoards) {
         for (int v = 0; v < kViewersPerBoard; ++v) {
             const Cell viewer = randomViewer(*s, dice);
             const bool stray = dice.percent(10);
-            s->map.set(viewer.x, viewer.y, kLayerIndex,
+            s->board.map.set(viewer.x, viewer.y, kLayerIndex,
                        stray ? dice.oneOf(kStrayIndices) : dice.between(0, kMarineCount - 1));
             for (const Cell t : targetsFor(viewer, dice)) {
                 const int want = test::referenceSightGrade(*s, viewer.x, viewer.y, t.x, t.y);
@@ -144,8 +144,8 @@ TEST(SightProperty, IsInLOSAgreesWithThePlainReadingOnRandomBoards) {
                 ++failures;
                 ADD_FAILURE() << "board " << board << ", viewer (" << viewer.x << ", " << viewer.y
                               << ") facing "
-                              << s->marines[static_cast<std::size_t>(std::clamp<int>(
-                                                s->map.at(viewer.x, viewer.y, kLayerIndex), 0, 10))]
+                              << s->board.marines[static_cast<std::size_t>(std::clamp<int>(
+                                                s->board.map.at(viewer.x, viewer.y, kLayerIndex), 0, 10))]
                                      .facing
                               << ", target (" << t.x << ", " << t.y << "): IsInLOS " << got
                               << ", plain reading " << want;

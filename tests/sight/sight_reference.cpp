@@ -8,8 +8,8 @@ namespace {
 // Floor, occupant, fire and door are read as the board accessors read them: 0 outside
 // 0..maxXused x 0..maxYused.
 int layerValue(const GameState& s, int x, int y, int layer) {
-    if (x < 0 || y < 0 || x > s.maxXused || y > s.maxYused) return 0;
-    return s.map.at(x, y, layer);
+    if (x < 0 || y < 0 || x > s.board.maxX || y > s.board.maxY) return 0;
+    return s.board.map.at(x, y, layer);
 }
 
 bool isBlocked(const GameState& s, int x, int y) {
@@ -41,9 +41,9 @@ int referenceSightGrade(const GameState& s, int ox, int oy, int tx, int ty) {
     if (targetFire == 1 || targetFire == 2) return 0;
 
     // Step 4. A cell naming no marine, or a marine without a facing 0..3, sees nothing.
-    int index = s.map.at(ox, oy, 3);
+    int index = s.board.map.at(ox, oy, 3);
     if (index < 0 || index > 10) return 0;
-    int facing = s.marines[static_cast<std::size_t>(index)].facing;
+    int facing = s.board.marines[static_cast<std::size_t>(index)].facing;
     int fx = 0, fy = 0, rx = 0, ry = 0, lx = 0, ly = 0;
     if (facing == 0) {
         fx = 0, fy = -1, rx = 1, ry = 0, lx = -1, ly = 0;

@@ -1,5 +1,5 @@
 // A second, deliberately plain reading of the sight rules, written step by step from the design
-// notes without sharing any code with the game's own IsInLOS. The property test compares the two.
+// notes without sharing any code with the game's own sightGradeOfWorkingCells. The property test compares the two.
 #pragma once
 
 #include "state/game_state.h"

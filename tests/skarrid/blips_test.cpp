@@ -25,7 +25,7 @@ constexpr const char* kFourEntries =
 
 int blipsOnBoard(const SkarridBoard& b) {
     int n = 0;
-    for (const BlipRecord& r : b.g.s.blips) n += r.state == kBlipOnBoard ? 1 : 0;
+    for (const BlipRecord& r : b.g.s.board.blips) n += r.state == kBlipOnBoard ? 1 : 0;
     return n;
 }
 
@@ -40,13 +40,13 @@ TEST_P(ArrivalRate, CountsFollowTheTurn) {
     const RateCase& c = GetParam();
     SkarridBoard b(kFourEntries);
     GameState& s = b.g.s;
-    s.BlipsPerTurn = static_cast<i16>(c.perTurn);
-    s.BlipsPerTurn2 = static_cast<i16>(c.perTurn2);
-    s.ChangeBlipsTurn = static_cast<i16>(c.changeTurn);
-    s.StopBlipsTurn = static_cast<i16>(c.stopTurn);
-    s.BlipsPerTurnModifier = static_cast<i16>(c.modifier);
-    s.TurnCount = static_cast<i16>(c.turn);
-    NewBlips(b.g, 0);
+    s.mission.blipsPerTurn = static_cast<i16>(c.perTurn);
+    s.mission.laterBlipsPerTurn = static_cast<i16>(c.perTurn2);
+    s.mission.blipRateChangeTurn = static_cast<i16>(c.changeTurn);
+    s.mission.blipsStopTurn = static_cast<i16>(c.stopTurn);
+    s.options.blipsPerTurnModifier = static_cast<i16>(c.modifier);
+    s.turn.turnCount = static_cast<i16>(c.turn);
+    bringInBlips(b.g, 0);
     EXPECT_EQ(blipsOnBoard(b), c.expected) << c.what;
 }
 
@@ -61,12 +61,12 @@ INSTANTIATE_TEST_SUITE_P(Rates, ArrivalRate,
 TEST(Arrival, NeverMoreThan27BlipsAndUsedRecordsComeBack) {
     SkarridBoard b("                    \n" + std::string("#EEEEEEEEEEEEEEEEEE#\n") +
                    "#..................#\n#..................#\n####################");
-    for (int k = 0; k < 20; ++k) b.g.s.blips[static_cast<std::size_t>(k)].state = kBlipUsedUp;
-    NewBlips(b.g, 5);  // 7 free records: enough
+    for (int k = 0; k < 20; ++k) b.g.s.board.blips[static_cast<std::size_t>(k)].state = kBlipUsedUp;
+    bringInBlips(b.g, 5);  // 7 free records: enough
     EXPECT_EQ(blipsOnBoard(b), 5);
-    NewBlips(b.g, 30);  // only 22 more fit; the used records are freed to hold them
+    bringInBlips(b.g, 30);  // only 22 more fit; the used records are freed to hold them
     EXPECT_LE(blipsOnBoard(b), kBlipCount);
-    for (int call = 0; call < 4; ++call) NewBlips(b.g, 3);  // an arrival with no place may miss
+    for (int call = 0; call < 4; ++call) bringInBlips(b.g, 3);  // an arrival with no place may miss
     EXPECT_EQ(blipsOnBoard(b), kBlipCount);
 }
 
@@ -74,21 +74,21 @@ TEST(Arrival, OneBlipPerEntrySpreadsThemAndASurplusReusesEntries) {
     for (int seed = 1; seed <= 20; ++seed) {
         SkarridBoard b(kFourEntries);
         b.rng.seed(static_cast<std::uint64_t>(seed));
-        b.g.s.OneBlipPerEntry = 1;
-        NewBlips(b.g, 4);
+        b.g.s.mission.oneBlipPerEntry = 1;
+        bringInBlips(b.g, 4);
         std::set<int> columns;
-        for (const BlipRecord& r : b.g.s.blips)
+        for (const BlipRecord& r : b.g.s.board.blips)
             if (r.state == kBlipOnBoard) columns.insert(r.x);
         EXPECT_EQ(columns, (std::set<int>{1, 3, 5, 7})) << "seed " << seed;
-        NewBlips(b.g, 6);  // more than there are entries: the procedure still ends
+        bringInBlips(b.g, 6);  // more than there are entries: the procedure still ends
         EXPECT_EQ(blipsOnBoard(b), 10);
     }
 }
 
 TEST(Arrival, KeshOneNeverUsesItsThirdAndFourthEntries) {
     SkarridBoard b(kFourEntries, 1, 1);
-    NewBlips(b.g, 12);
-    for (const BlipRecord& r : b.g.s.blips) {
+    bringInBlips(b.g, 12);
+    for (const BlipRecord& r : b.g.s.board.blips) {
         if (r.state != kBlipOnBoard) continue;
         EXPECT_TRUE(r.x <= 4) << "a blip at column " << r.x;
     }
@@ -100,21 +100,21 @@ TEST(Arrival, AFullEntryFillsTheVoidAroundItThenTheWalls) {
         "#E#\n"
         "#.#\n"
         "###");
-    NewBlips(b.g, 9);
+    bringInBlips(b.g, 9);
     // The entry, the three void cells above, then the four walls beside it; the ninth blip finds
     // no place and its record stays free.
     EXPECT_EQ(blipsOnBoard(b), 8);
     EXPECT_EQ(b.at({1, 2}, kLayerOccupant), kOccupantNone);
     int free = 0;
-    for (const BlipRecord& r : b.g.s.blips) free += r.state == kBlipFree ? 1 : 0;
+    for (const BlipRecord& r : b.g.s.board.blips) free += r.state == kBlipFree ? 1 : 0;
     EXPECT_EQ(free, kBlipCount - 8);
 }
 
 TEST(Arrival, NoEntryNoBlip) {
     SkarridBoard b("#####\n#...#\n#####");
-    b.g.s.BlipsPerTurn = 3;
-    b.g.s.BlipsPerTurnModifier = 1;
-    NewBlips(b.g, 0);
+    b.g.s.mission.blipsPerTurn = 3;
+    b.g.s.options.blipsPerTurnModifier = 1;
+    bringInBlips(b.g, 0);
     EXPECT_EQ(blipsOnBoard(b), 0);
 }
 
@@ -127,8 +127,8 @@ TEST(Arrival, ACrowdedEntryMakesTheNewcomerWaitTwoTurns) {
             "#.#\n"
             "###");
         if (crowded) b.marine(0, {1, 3}, kNorth);  // two cells in: found by the look further in
-        NewBlips(b.g, 1);
-        for (const BlipRecord& r : b.g.s.blips) {
+        bringInBlips(b.g, 1);
+        for (const BlipRecord& r : b.g.s.board.blips) {
             if (r.state != kBlipOnBoard) continue;
             EXPECT_EQ(r.delay, crowded ? 2 : 0);
             EXPECT_EQ(r.hold, crowded ? 1 : 0);
@@ -141,15 +141,15 @@ TEST(EntryTests, DirectionAndTheDepthRule) {
         "   #########\n"
         "   E.......#\n"
         "   #########");
-    EXPECT_EQ(Loc_SkarridEntry(b.g.s, 3, 1), 1);
-    EXPECT_EQ(Loc_SkarridEntry(b.g.s, 4, 1), 0);
-    EXPECT_EQ(Find_Entry_Direction(b.g.s, 3, 1), kEast);
-    EXPECT_EQ(Find_Entry_Direction(b.g.s, 1, 1), kNorth);  // nothing beside: north
+    EXPECT_EQ(isEntryAt(b.g.s, 3, 1), 1);
+    EXPECT_EQ(isEntryAt(b.g.s, 4, 1), 0);
+    EXPECT_EQ(entrySide(b.g.s, 3, 1), kEast);
+    EXPECT_EQ(entrySide(b.g.s, 1, 1), kNorth);  // nothing beside: north
     // Down a lone corridor the look reaches six cells in, and no further.
     b.skarrid(0, {10, 1}, kWest);
-    EXPECT_FALSE(EntryBlocked(b.g.s, 3, 1, kEast, 0));
+    EXPECT_FALSE(entryBlocked(b.g.s, 3, 1, kEast, 0));
     b.skarrid(1, {9, 1}, kWest);
-    EXPECT_TRUE(EntryBlocked(b.g.s, 3, 1, kEast, 0));
+    EXPECT_TRUE(entryBlocked(b.g.s, 3, 1, kEast, 0));
 }
 
 TEST(MapBlips, EachCellNamesTheRecordDrawnAndBeyond27TheRestLeave) {
@@ -159,7 +159,7 @@ TEST(MapBlips, EachCellNamesTheRecordDrawnAndBeyond27TheRestLeave) {
     SkarridBoard b(rows);
     for (int x = 1; x <= 10; ++x)
         for (int y = 1; y <= 3; ++y) b.set({x, y}, kLayerIndex, 5);  // what the file says
-    CheckMapForBlips(b.g);
+    registerMapBlips(b.g);
     EXPECT_EQ(blipsOnBoard(b), kBlipCount);
     int left = 0;
     for (int x = 1; x <= 10; ++x)
@@ -202,7 +202,7 @@ TEST(LookAhead, ABlipWhosePathPassesADoorIntoSightIsRevealedWhereItStands) {
         "##########");
     b.marine(0, {1, 1}, kEast);
     b.blip(4, {8, 3});
-    BlipPathLOS(b.g, 4);
+    revealIfPathSeen(b.g, 4);
     EXPECT_EQ(b.blipRecord(4).state, kBlipUsedUp);
     EXPECT_EQ(b.at({8, 3}, kLayerOccupant), kOccupantSkarrid);
     EXPECT_EQ(b.at({4, 2}, kLayerDoor), kDoorClosed);
@@ -215,7 +215,7 @@ TEST(LookAhead, ABlipWhosePathPassesADoorIntoSightIsRevealedWhereItStands) {
         "##########");
     c.marine(0, {1, 1}, kWest);
     c.blip(4, {8, 3});
-    BlipPathLOS(c.g, 4);
+    revealIfPathSeen(c.g, 4);
     EXPECT_EQ(c.blipRecord(4).state, kBlipOnBoard);
     EXPECT_EQ((Spot{c.blipRecord(4).x, c.blipRecord(4).y}), (Spot{8, 3}));
 }
@@ -231,7 +231,7 @@ TEST(BlipMove, MovesFourToSixCellsAndADoorCostsAMove) {
         b.blip(4, {1, 1});
         if (c.door) b.set({c.door, 1}, kLayerDoor, kDoorClosed);
         b.force({c.draw});
-        MoveBlip(b.g, 4);
+        moveBlip(b.g, 4);
         EXPECT_EQ(b.blipRecord(4).x, c.endX) << c.draw << " door " << c.door;
         EXPECT_EQ(b.blipRecord(4).moved, 1);
         if (c.door) {
@@ -248,7 +248,7 @@ TEST(BlipMove, AHeldBlipStaysAndAWaitingOneComesInWhenTheWayIsFree) {
         if (crowded) b.skarrid(0, {3, 2}, kNorth);
         b.blip(4, {3, 4});
         b.force({0.0});
-        MoveBlip(b.g, 4);
+        moveBlip(b.g, 4);
         const BlipRecord& r = b.blipRecord(4);
         EXPECT_EQ(r.moved, 1);
         // In onto the entry, then on to the marine; or it waits below.
@@ -258,7 +258,7 @@ TEST(BlipMove, AHeldBlipStaysAndAWaitingOneComesInWhenTheWayIsFree) {
     SkarridBoard held(kEntry);
     held.marine(0, {3, 1}, kSouth);
     held.blip(4, {3, 3}).hold = 1;
-    MoveBlip(held.g, 4);
+    moveBlip(held.g, 4);
     EXPECT_EQ(held.blipRecord(4).y, 3);
     EXPECT_EQ(held.blipRecord(4).moved, 1);
 }
@@ -274,7 +274,7 @@ TEST_P(BlipCounts, ABlipBecomesThatManySkarridAroundItsCell) {
                        : count == 3 ? 13
                                     : 18 + count;
     b.blip(record, {3, 2});
-    FlipBlip(b.g, record);
+    revealBlip(b.g, record);
     int skarrid = 0;
     for (int x = 2; x <= 4; ++x)
         for (int y = 1; y <= 3; ++y) skarrid += b.at({x, y}, kLayerOccupant) == kOccupantSkarrid;

@@ -23,7 +23,7 @@ struct CombatLog {
 CombatLog combat;
 
 void recordShot(Game& g, int, int skarrid) {
-    const SkarridRecord& r = g.s.skarrids[static_cast<std::size_t>(skarrid)];
+    const SkarridRecord& r = g.s.board.skarrids[static_cast<std::size_t>(skarrid)];
     combat.shotsAt.push_back({r.x, r.y});
     if (static_cast<int>(combat.shotsAt.size()) == combat.killAfterShots)
         skarridHooks().killSkarrid(g, skarrid);
@@ -55,7 +55,7 @@ TEST_F(SkarridMove, FollowsItsWalkTurningForFreeAndAttacksWithItsLastPoint) {
     useRecordingCombat();
     b.marine(0, {6, 3}, kWest);
     b.skarrid(0, {1, 1}, kSouth);
-    MoveSkarrid(b.g, 0);
+    moveSkarrid(b.g, 0);
     const SkarridRecord& r = b.skarridRecord(0);
     // Steps (1, 2), (2, 3), a free turn east, (3, 3), (4, 3), (5, 3): five points; one attack.
     EXPECT_EQ((Spot{r.x, r.y}), (Spot{5, 3}));
@@ -78,11 +78,11 @@ TEST_F(SkarridMove, AboutFaceCostsAPointAQuarterTurnIsFree) {
         b.marine(0, {8, 1}, kWest);
         b.set({8, 1}, kLayerOccupant, 0);  // the goal far off: the marine stands beyond the wall
         b.set({8, 1}, kLayerIndex, 0);
-        b.g.s.marines[0].x = 20;
+        b.g.s.board.marines[0].x = 20;
         b.skarrid(0, {1, 1}, facing);
-        MoveSkarrid(b.g, 0);
+        moveSkarrid(b.g, 0);
         EXPECT_EQ(b.skarridRecord(0).x, 1 + cells) << "facing " << facing;
-        b.g.s.marines[0].onBoard = 0;
+        b.g.s.board.marines[0].onBoard = 0;
     }
 }
 
@@ -100,7 +100,7 @@ TEST_F(SkarridMove, OpensADoorWhileThreePointsAtMostAreUsed) {
         b.marine(0, {10, 1}, kWest);
         b.skarrid(0, {c.start, 1}, kEast);
         b.set({c.doorAt, 1}, kLayerDoor, kDoorClosed);
-        MoveSkarrid(b.g, 0);
+        moveSkarrid(b.g, 0);
         EXPECT_EQ(b.at({c.doorAt, 1}, kLayerDoor), c.door) << "door at " << c.doorAt;
         EXPECT_EQ(b.skarridRecord(0).x, c.endX) << "door at " << c.doorAt;
         EXPECT_EQ(combat.punches, 0);
@@ -113,7 +113,7 @@ TEST_F(SkarridMove, ShutsAnEmptyOpenDoorWithItsLastPoint) {
     b.marine(0, {10, 1}, kWest);
     b.skarrid(0, {1, 1}, kEast);
     b.set({7, 1}, kLayerDoor, kDoorOpen);
-    MoveSkarrid(b.g, 0);
+    moveSkarrid(b.g, 0);
     // Five steps to (6, 1), then the open door ahead is shut instead of entered.
     EXPECT_EQ(b.skarridRecord(0).x, 6);
     EXPECT_EQ(b.at({7, 1}, kLayerDoor), kDoorClosed);
@@ -123,7 +123,7 @@ TEST_F(SkarridMove, ShutsAnEmptyOpenDoorWithItsLastPoint) {
     kept.skarrid(0, {1, 1}, kEast);
     kept.set({7, 1}, kLayerDoor, kDoorOpen);
     kept.set({7, 1}, kLayerObject, kObjectArchive);
-    MoveSkarrid(kept.g, 0);
+    moveSkarrid(kept.g, 0);
     EXPECT_EQ(kept.at({7, 1}, kLayerDoor), kDoorOpen);
     EXPECT_EQ(kept.skarridRecord(0).x, 7);
 }
@@ -146,15 +146,15 @@ TEST_P(SkarridAttack, EachOutcome) {
     combat.outcome = c.outcome;
     b.marine(0, {5, 1}, c.marineFacing);
     b.skarrid(0, {4, 1}, kEast);
-    runHandler(b.g, [&] { MoveSkarrid(b.g, 0); });
-    EXPECT_EQ(b.g.s.marines[0].onBoard == 0, c.marineDies) << c.what;
+    runHandler(b.g, [&] { moveSkarrid(b.g, 0); });
+    EXPECT_EQ(b.g.s.board.marines[0].onBoard == 0, c.marineDies) << c.what;
     EXPECT_EQ(b.g.ended, c.marineDies) << "the last marine's death ends the mission";
     EXPECT_EQ(b.skarridRecord(0).state == kSkarridFree, c.skarridDies) << c.what;
     EXPECT_EQ(combat.punches, c.punches) << c.what;
     if (!c.marineDies) {
-        EXPECT_EQ(b.g.s.marines[0].facing, c.marineFacingAfter) << c.what;
+        EXPECT_EQ(b.g.s.board.marines[0].facing, c.marineFacingAfter) << c.what;
     }
-    EXPECT_EQ(b.g.s.mIdx, 0);
+    EXPECT_EQ(b.g.s.turn.selectedMarine, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -174,17 +174,17 @@ TEST_F(SkarridMove, AttacksTheMissionObjectInsteadOfMarines) {
     b.marine(0, {2, 1}, kEast);
     b.skarrid(0, {5, 1}, kWest);
     b.set({7, 1}, kLayerObject, kObjectToxins);
-    b.g.s.TargetObject = kObjectToxins;
-    b.g.s.targetX = 7;
-    b.g.s.targetY = 1;
+    b.g.s.mission.targetObject = kObjectToxins;
+    b.g.s.board.targetX = 7;
+    b.g.s.board.targetY = 1;
     b.force({test::dieFace(6), test::dieFace(1), test::dieFace(1)});  // the default punch: a 6
-    MoveSkarrid(b.g, 0);
+    moveSkarrid(b.g, 0);
     // About face, a step, the blow that destroys it; then on to the target cell.
     EXPECT_EQ(b.skarridRecord(0).x, 7);
     EXPECT_EQ(b.skarridRecord(0).facing, kEast);
     EXPECT_EQ(b.at({7, 1}, kLayerObject), 0);
-    EXPECT_EQ(b.g.s.TargetObject, 0);
-    EXPECT_EQ(b.g.s.marines[0].onBoard, 1);
+    EXPECT_EQ(b.g.s.mission.targetObject, 0);
+    EXPECT_EQ(b.g.s.board.marines[0].onBoard, 1);
 }
 
 // Bound for the toxins up the shaft, its way blocked by a blip, a marine at its side: it turns to
@@ -199,13 +199,13 @@ TEST_F(SkarridMove, AfterTurningToATargetBesideItTheNextPassAttacks) {
         "#######");
     useRecordingCombat();
     b.set({3, 1}, kLayerObject, kObjectToxins);
-    b.g.s.TargetObject = kObjectToxins;
-    b.g.s.targetX = 3;
-    b.g.s.targetY = 1;
+    b.g.s.mission.targetObject = kObjectToxins;
+    b.g.s.board.targetX = 3;
+    b.g.s.board.targetY = 1;
     b.marine(0, {2, 4}, kNorth);
     b.blip(0, {3, 3});
     b.skarrid(0, {3, 4}, kNorth);
-    MoveSkarrid(b.g, 0);
+    moveSkarrid(b.g, 0);
     EXPECT_EQ(b.skarridRecord(0).moved, 1);
     EXPECT_EQ((Spot{b.skarridRecord(0).x, b.skarridRecord(0).y}), (Spot{3, 4}));
     EXPECT_EQ(b.skarridRecord(0).facing, kWest);
@@ -220,11 +220,11 @@ TEST_F(SkarridMove, EveryActionInCloseFrontalSightDrawsOverwatchFire) {
     useRecordingCombat();
     b.marine(3, {14, 1}, kWest).weaponState = kWeaponOverwatch;
     b.skarrid(0, {1, 1}, kNorth);
-    MoveSkarrid(b.g, 0);
+    moveSkarrid(b.g, 0);
     // A free turn east at (1, 1), 13 cells off: no shot. Then six steps, each within 12.
     const std::vector<Spot> expected = {{2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}};
     EXPECT_EQ(combat.shotsAt, expected);
-    EXPECT_EQ(b.g.s.mIdx, 3);
+    EXPECT_EQ(b.g.s.turn.selectedMarine, 3);
     EXPECT_EQ(b.soundCount("click"), 0);
 }
 
@@ -237,7 +237,7 @@ TEST_F(SkarridMove, AKillingShotEndsTheMoveAndAJammedGunOnlyClicks) {
     combat.killAfterShots = 2;
     b.marine(0, {8, 1}, kWest).weaponState = kWeaponJammed;
     b.skarrid(0, {1, 1}, kEast);
-    MoveSkarrid(b.g, 0);
+    moveSkarrid(b.g, 0);
     EXPECT_EQ(b.soundCount("click"), 6);  // a click after each of the six steps
     EXPECT_TRUE(combat.shotsAt.empty());
     // The same corridor with the gun cleared: the second shot kills.
@@ -248,7 +248,7 @@ TEST_F(SkarridMove, AKillingShotEndsTheMoveAndAJammedGunOnlyClicks) {
     c.marine(0, {8, 1}, kWest).weaponState = kWeaponOverwatch;
     c.skarrid(0, {1, 1}, kEast);
     useRecordingCombat();
-    MoveSkarrid(c.g, 0);
+    moveSkarrid(c.g, 0);
     EXPECT_EQ(combat.shotsAt.size(), 2u);
     EXPECT_EQ(c.skarridRecord(0).state, kSkarridFree);
     EXPECT_EQ(c.at({3, 1}, kLayerOccupant), kOccupantNone);
@@ -263,7 +263,7 @@ TEST_F(SkarridMove, HesitatesUnderAStormKinterWhenFarFromItsGoal) {
         useRecordingCombat();
         b.marine(0, {13, 1}, kWest).weaponState = kWeaponOverwatch;
         b.skarrid(0, {1, 1}, kEast).distance = static_cast<i16>(distance);
-        MoveSkarrid(b.g, 0);
+        moveSkarrid(b.g, 0);
         EXPECT_EQ(b.skarridRecord(0).x, endX) << "distance field " << distance;
     }
 }
@@ -281,7 +281,7 @@ TEST_F(SkarridMove, AWaitingSkarridComesInOnlyWhenTheFloorBehindItsEntryIsFree) 
         b.marine(0, {3, 1}, kSouth);
         if (crowded) b.skarrid(1, {3, 2}, kNorth);
         b.skarrid(0, {2, 4}, kNorth);
-        MoveSkarrid(b.g, 0);
+        moveSkarrid(b.g, 0);
         const SkarridRecord& r = b.skarridRecord(0);
         EXPECT_EQ(r.moved, 1);
         if (crowded) {

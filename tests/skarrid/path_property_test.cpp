@@ -176,7 +176,7 @@ TEST(PathProperty, WalkAndFollowerMatchAPlainReadingOnGeneratedBoards) {
             p.fire[s.x][s.y] = true;
         }
         b.g.s.CurrClosestMarine = 0;
-        MarkPath(b.g, 0);
+        markSkarridPath(b.g, 0);
         plainWalk(p, mover, marine);
         for (int x = 0; x < kW; ++x)
             for (int y = 0; y < kH; ++y)
@@ -187,7 +187,7 @@ TEST(PathProperty, WalkAndFollowerMatchAPlainReadingOnGeneratedBoards) {
         b.g.s.nsx = -1;
         b.g.s.nsy = -1;
         const int expected = plainNext(p, mover, expectedNext);
-        ASSERT_EQ(GetNextStep(b.g.s, 0), expected) << "board " << board;
+        ASSERT_EQ(nextSkarridStep(b.g.s, 0), expected) << "board " << board;
         ASSERT_EQ(b.next(), expectedNext) << "board " << board;
         ++compared;
     }

@@ -23,16 +23,16 @@ constexpr const char* kHall =
 
 TEST(GoalChoice, NearestMarineTiesToTheLowerIndexAndNoneIsMinusOne) {
     SkarridBoard b(kHall);
-    EXPECT_EQ(NearestMarineIdx(b.g, 5, 3), -1);
-    EXPECT_EQ(NearestMarineBlip(b.g, 5, 3), -1);
+    EXPECT_EQ(skarridGoal(b.g, 5, 3), -1);
+    EXPECT_EQ(nearestMarineToBlip(b.g, 5, 3), -1);
     b.marine(4, {1, 1}, kNorth);  // distance 6
     b.marine(2, {9, 5}, kNorth);  // distance 6 as well
     b.marine(7, {8, 5}, kNorth);  // distance 5
-    EXPECT_EQ(NearestMarineIdx(b.g, 5, 3), 7);
-    b.g.s.marines[7].onBoard = 0;
+    EXPECT_EQ(skarridGoal(b.g, 5, 3), 7);
+    b.g.s.board.marines[7].onBoard = 0;
     b.set({8, 5}, kLayerOccupant, 0);
-    EXPECT_EQ(NearestMarineIdx(b.g, 5, 3), 2);  // tie between 2 and 4
-    EXPECT_EQ(NearestMarineBlip(b.g, 5, 3), 2);
+    EXPECT_EQ(skarridGoal(b.g, 5, 3), 2);  // tie between 2 and 4
+    EXPECT_EQ(nearestMarineToBlip(b.g, 5, 3), 2);
 }
 
 TEST(GoalChoice, SkarridGoForPreferredTargetsBlipsWeighEveryMarine) {
@@ -41,21 +41,21 @@ TEST(GoalChoice, SkarridGoForPreferredTargetsBlipsWeighEveryMarine) {
     b.marine(1, {9, 1}, kNorth).target = 1;
     b.skarrid(0, {3, 3}, kNorth);
     b.blip(0, {3, 4});
-    EXPECT_EQ(NearestMarineIdx(b.g, 3, 3), 1);  // a Skarrid: the preferred target, though further
-    EXPECT_EQ(NearestMarineIdx(b.g, 3, 4), 0);  // a blip: the nearest
-    EXPECT_EQ(NearestMarineBlip(b.g, 3, 3), 0);
-    b.g.s.marines[1].onBoard = 0;  // the preferred target gone: back to the nearest
+    EXPECT_EQ(skarridGoal(b.g, 3, 3), 1);  // a Skarrid: the preferred target, though further
+    EXPECT_EQ(skarridGoal(b.g, 3, 4), 0);  // a blip: the nearest
+    EXPECT_EQ(nearestMarineToBlip(b.g, 3, 3), 0);
+    b.g.s.board.marines[1].onBoard = 0;  // the preferred target gone: back to the nearest
     b.set({9, 1}, kLayerOccupant, 0);
-    EXPECT_EQ(NearestMarineIdx(b.g, 3, 3), 0);
+    EXPECT_EQ(skarridGoal(b.g, 3, 3), 0);
 }
 
 TEST(GoalChoice, MissionTargetCellComesFirst) {
     SkarridBoard b(kHall);
     b.marine(0, {2, 3}, kNorth);
-    b.g.s.targetX = 8;
-    b.g.s.targetY = 2;
-    EXPECT_EQ(NearestMarineIdx(b.g, 3, 3), kGoalTargetCell);
-    EXPECT_EQ(NearestMarineBlip(b.g, 3, 3), 0);
+    b.g.s.board.targetX = 8;
+    b.g.s.board.targetY = 2;
+    EXPECT_EQ(skarridGoal(b.g, 3, 3), kGoalTargetCell);
+    EXPECT_EQ(nearestMarineToBlip(b.g, 3, 3), 0);
 }
 
 // A walk that runs east into a dead end first, then backs up and goes round.
@@ -71,7 +71,7 @@ TEST(PathWalk, BacksUpOutOfADeadEndAndNumbersOnFromTheHighestStep) {
     b.marine(0, {6, 3}, kWest);
     b.skarrid(0, {1, 1}, kSouth);
     b.g.s.CurrClosestMarine = 0;
-    MarkPath(b.g, 0);
+    markSkarridPath(b.g, 0);
     const int expected[5][7] = {
         {-1, -1, -1, -1, -1, -1, -1}, {-1, 0, 1, 2, 3, -1, -1},     {-1, 4, -1, -1, -1, -1, -1},
         {-1, -1, 5, 6, 7, 8, -1},     {-1, -1, -1, -1, -1, -1, -1},
@@ -80,32 +80,32 @@ TEST(PathWalk, BacksUpOutOfADeadEndAndNumbersOnFromTheHighestStep) {
         for (int x = 0; x < 7; ++x)
             EXPECT_EQ(b.at({x, y}, kLayerPath), expected[y][x]) << "cell " << x << ", " << y;
     // The follower cuts out the dead end: from the start straight to step 4.
-    EXPECT_EQ(GetNextStep(b.g.s, 0), 4);
+    EXPECT_EQ(nextSkarridStep(b.g.s, 0), 4);
     EXPECT_EQ(b.next(), (Spot{1, 2}));
     // At the last cell of the walk, beside the goal, there is no next cell and nsx, nsy stay.
     b.g.s.nsx = 42;
-    EXPECT_EQ(GetNextStepFrom(b.g.s, 5, 3), 0);
+    EXPECT_EQ(nextStepFrom(b.g.s, 5, 3), 0);
     EXPECT_EQ(b.g.s.nsx, 42);
 }
 
 TEST(PathWalk, AUnitOnItsGoalKeepsItsStartMark) {
     SkarridBoard b(kHall);
     b.skarrid(0, {4, 2}, kNorth);
-    b.g.s.targetX = 4;
-    b.g.s.targetY = 2;
+    b.g.s.board.targetX = 4;
+    b.g.s.board.targetY = 2;
     b.g.s.CurrClosestMarine = kGoalTargetCell;
-    MarkPath(b.g, 0);
+    markSkarridPath(b.g, 0);
     EXPECT_EQ(b.at({4, 2}, kLayerPath), 0);
-    EXPECT_EQ(GetNextStep(b.g.s, 0), 0);
+    EXPECT_EQ(nextSkarridStep(b.g.s, 0), 0);
 }
 
 TEST(PathWalk, AWalkThatStepsOntoTheTargetCellMarksItWith99) {
     SkarridBoard b(kHall);
     b.skarrid(0, {1, 3}, kEast);
-    b.g.s.targetX = 4;
-    b.g.s.targetY = 3;
+    b.g.s.board.targetX = 4;
+    b.g.s.board.targetY = 3;
     b.g.s.CurrClosestMarine = kGoalTargetCell;
-    MarkPath(b.g, 0);
+    markSkarridPath(b.g, 0);
     EXPECT_EQ(b.at({2, 3}, kLayerPath), 1);
     EXPECT_EQ(b.at({3, 3}, kLayerPath), 2);
     EXPECT_EQ(b.at({4, 3}, kLayerPath), kPathGoal);
@@ -121,7 +121,7 @@ TEST(PathWalk, AUnitOutsideTheFloorStartsOnItsEntry) {
     b.marine(0, {3, 1}, kSouth);
     b.blip(0, {2, 4});
     b.g.s.CurrClosestMarine = 0;
-    MarkBlipPath(b.g, 0);
+    markBlipPath(b.g, 0);
     EXPECT_EQ(b.at({2, 4}, kLayerPath), kPathOff);
     EXPECT_EQ(b.at({3, 3}, kLayerPath), 0);
     EXPECT_EQ(b.at({3, 2}, kLayerPath), 1);
@@ -144,7 +144,7 @@ TEST(PathWalk, AWalkEndsAfter200Steps) {
     b.marine(0, {1, 39}, kNorth);
     b.skarrid(0, {1, 1}, kSouth);
     b.g.s.CurrClosestMarine = 0;
-    MarkPath(b.g, 0);
+    markSkarridPath(b.g, 0);
     int highest = -1;
     for (int x = 0; x <= 40; ++x)
         for (int y = 0; y <= 40; ++y) highest = std::max<int>(highest, b.at({x, y}, kLayerPath));
@@ -163,7 +163,7 @@ TEST_P(NeighbourScores, FollowTheDirectionTable) {
     SkarridBoard b(kHall);
     const Spot around[8] = {{5, 2}, {6, 2}, {6, 3}, {6, 4}, {5, 4}, {4, 4}, {4, 3}, {4, 2}};
     b.clearWalk();
-    ComputeNextMove(b.g, 5, 3, c.sx, c.sy);
+    scoreNextMove(b.g, 5, 3, c.sx, c.sy);
     for (int k = 0; k < 8; ++k) EXPECT_EQ(b.at(around[k], kLayerScore), c.scores[k]) << k;
 }
 
@@ -181,17 +181,17 @@ TEST(NeighbourChoice, TiesGoToTheEarlierNeighbourAndSkarridAndOverwatchLowerTheS
     // Goal north-east: north and east score 6 each; north comes first... unless north-east is
     // best (7). Wall it off and north wins the tie.
     b.set({6, 2}, kLayerFloor, 0);
-    EXPECT_EQ(ComputeNextMove(b.g, 5, 3, 1, -1), 6);
+    EXPECT_EQ(scoreNextMove(b.g, 5, 3, 1, -1), 6);
     EXPECT_EQ(b.next(), (Spot{5, 2}));
     // A Skarrid on north: 4, so east wins.
     b.skarrid(3, {5, 2}, kNorth);
-    EXPECT_EQ(ComputeNextMove(b.g, 5, 3, 1, -1), 6);
+    EXPECT_EQ(scoreNextMove(b.g, 5, 3, 1, -1), 6);
     EXPECT_EQ(b.next(), (Spot{6, 3}));
     // A marine on overwatch looking north up column 6 has column 6 and the lane of column 5 in
     // its frontal zone: those cells lose OverFear, and north-west (5, out of its sight) wins.
-    b.g.s.OverFear = 3;
+    b.g.s.mission.overwatchFear = 3;
     b.marine(0, {6, 5}, kNorth).weaponState = kWeaponOverwatch;
-    ComputeNextMove(b.g, 5, 3, 1, -1);
+    scoreNextMove(b.g, 5, 3, 1, -1);
     EXPECT_EQ(b.at({6, 3}, kLayerScore), 3);
     EXPECT_EQ(b.at({5, 2}, kLayerScore), 1);
     EXPECT_EQ(b.next(), (Spot{4, 2}));
@@ -211,26 +211,26 @@ TEST(NeighbourChoice, AGoalDueWestNeverTakesTheEastCellAndBacksUp) {
     // From (2, 1) the goal lies south-west; the walk goes south; from (2, 3) due west it meets the
     // marine. Take away the marine's cell: only the east cell is left, and it is never taken.
     b.g.s.CurrClosestMarine = 0;
-    EXPECT_EQ(ComputeNextMove(b.g, 2, 3, -1, 0), kScoreGoal);
+    EXPECT_EQ(scoreNextMove(b.g, 2, 3, -1, 0), kScoreGoal);
     b.set({1, 3}, kLayerOccupant, 0);
     b.set({1, 3}, kLayerFloor, 0);
     b.set({1, 3}, kLayerObject, 1);
     b.set({1, 3}, kLayerOccupant, kOccupantMarine);  // still the goal cell, now in a wall
     b.set({3, 3}, kLayerPath, kPathOff);
-    EXPECT_EQ(ComputeNextMove(b.g, 2, 3, -1, 0), kScoreGoal);
+    EXPECT_EQ(scoreNextMove(b.g, 2, 3, -1, 0), kScoreGoal);
 }
 
 TEST(NeighbourChoice, AMarineOnTheDiagonalIsTheGoalBeforeAnyScoring) {
     SkarridBoard b(kHall);
     b.marine(0, {6, 4}, kNorth);
-    EXPECT_EQ(ComputeNextMove(b.g, 5, 3, 1, 1), kScoreGoal);
+    EXPECT_EQ(scoreNextMove(b.g, 5, 3, 1, 1), kScoreGoal);
     EXPECT_EQ(b.next(), (Spot{6, 4}));
     // ... but a diagonal step onto a marine is never free, and with a target object the marine
     // is no goal at all.
-    EXPECT_EQ(PathBlocked(b.g.s, 5, 3, 6, 4), 1);
-    EXPECT_EQ(PathBlocked(b.g.s, 5, 4, 6, 4), 0);
-    b.g.s.TargetObject = kObjectToxins;
-    EXPECT_NE(ComputeNextMove(b.g, 5, 3, 1, 1), kScoreGoal);
+    EXPECT_EQ(pathBlocked(b.g.s, 5, 3, 6, 4), 1);
+    EXPECT_EQ(pathBlocked(b.g.s, 5, 4, 6, 4), 0);
+    b.g.s.mission.targetObject = kObjectToxins;
+    EXPECT_NE(scoreNextMove(b.g, 5, 3, 1, 1), kScoreGoal);
 }
 
 struct CornerCase {
@@ -252,7 +252,7 @@ TEST_P(CornerRule, ADiagonalStepNeedsOneFreeCorner) {
     };
     put({5, 2}, c.north);
     put({6, 3}, c.east);
-    EXPECT_EQ(PathBlocked(b.g.s, 5, 3, 6, 2), c.blocked) << c.what;
+    EXPECT_EQ(pathBlocked(b.g.s, 5, 3, 6, 2), c.blocked) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -264,11 +264,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(StepTest, FloorFireAndTheMoverOffTheFloor) {
     SkarridBoard b(kHall);
-    EXPECT_EQ(PathBlocked(b.g.s, 5, 3, 5, 2), 0);
+    EXPECT_EQ(pathBlocked(b.g.s, 5, 3, 5, 2), 0);
     b.set({5, 2}, kLayerFire, kFireBurning2);
-    EXPECT_EQ(PathBlocked(b.g.s, 5, 3, 5, 2), 1);
-    EXPECT_EQ(PathBlocked(b.g.s, 5, 3, 5, 0), 0 + 1);  // a wall
-    EXPECT_EQ(PathBlocked(b.g.s, 0, 0, 5, 2), 0);      // from a cell without floor: always free
+    EXPECT_EQ(pathBlocked(b.g.s, 5, 3, 5, 2), 1);
+    EXPECT_EQ(pathBlocked(b.g.s, 5, 3, 5, 0), 0 + 1);  // a wall
+    EXPECT_EQ(pathBlocked(b.g.s, 0, 0, 5, 2), 0);      // from a cell without floor: always free
 }
 
 TEST(Follower, NeverReadsOutsideTheGridAtItsEdges) {
@@ -281,14 +281,14 @@ TEST(Follower, NeverReadsOutsideTheGridAtItsEdges) {
     for (Spot corner : {Spot{0, 0}, Spot{50, 0}, Spot{0, 50}, Spot{50, 50}}) {
         b.skarrid(0, corner, kNorth);
         b.g.s.CurrClosestMarine = 0;
-        MarkPath(b.g, 0);
-        EXPECT_GT(GetNextStep(b.g.s, 0), 0);
+        markSkarridPath(b.g, 0);
+        EXPECT_GT(nextSkarridStep(b.g.s, 0), 0);
         EXPECT_EQ(std::abs(b.next().x - corner.x), 1);
         EXPECT_EQ(std::abs(b.next().y - corner.y), 1);
         b.set(corner, kLayerOccupant, 0);
         b.set(corner, kLayerIndex, 0);
     }
-    b.g.s.skarrids[0].state = 0;
+    b.g.s.board.skarrids[0].state = 0;
 }
 
 }  // namespace

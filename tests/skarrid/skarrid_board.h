@@ -30,11 +30,11 @@ class SkarridBoard {
         : g(platform, rng) {
         installMap(g.s, boardFromText(rows, static_cast<i16>(campaign), static_cast<i16>(mission)),
                    "test.map");
-        g.s.targetX = -1;
-        g.s.targetY = -1;
-        g.s.MarinePhase = 0;
-        g.s.CenterX = 15;
-        g.s.CenterY = 9;
+        g.s.board.targetX = -1;
+        g.s.board.targetY = -1;
+        g.s.turn.marinePhase = 0;
+        g.s.view.centerX = 15;
+        g.s.view.centerY = 9;
         skarridHooks() = defaultSkarridHooks();
     }
     ~SkarridBoard() {
@@ -45,7 +45,7 @@ class SkarridBoard {
     SkarridBoard& operator=(const SkarridBoard&) = delete;
 
     MarineRecord& marine(int k, Spot c, int facing, i16 weapons = kWeaponKinter) {
-        MarineRecord& m = g.s.marines[static_cast<std::size_t>(k)];
+        MarineRecord& m = g.s.board.marines[static_cast<std::size_t>(k)];
         m.onBoard = 1;
         m.x = static_cast<i16>(c.x);
         m.y = static_cast<i16>(c.y);
@@ -55,7 +55,7 @@ class SkarridBoard {
         return m;
     }
     SkarridRecord& skarrid(int k, Spot c, int facing) {
-        SkarridRecord& r = g.s.skarrids[static_cast<std::size_t>(k)];
+        SkarridRecord& r = g.s.board.skarrids[static_cast<std::size_t>(k)];
         r.state = kSkarridOnBoard;
         r.x = static_cast<i16>(c.x);
         r.y = static_cast<i16>(c.y);
@@ -65,7 +65,7 @@ class SkarridBoard {
         return r;
     }
     BlipRecord& blip(int k, Spot c) {
-        BlipRecord& b = g.s.blips[static_cast<std::size_t>(k)];
+        BlipRecord& b = g.s.board.blips[static_cast<std::size_t>(k)];
         b.state = kBlipOnBoard;
         b.x = static_cast<i16>(c.x);
         b.y = static_cast<i16>(c.y);
@@ -73,21 +73,21 @@ class SkarridBoard {
         return b;
     }
     void occupy(Spot c, int kind, int index) {
-        g.s.map.set(c.x, c.y, kLayerOccupant, kind);
-        g.s.map.set(c.x, c.y, kLayerIndex, index);
+        g.s.board.map.set(c.x, c.y, kLayerOccupant, kind);
+        g.s.board.map.set(c.x, c.y, kLayerIndex, index);
     }
     // Takes every cell off the walk, as a path build starts by doing.
     void clearWalk() {
         for (int x = 0; x <= kGridMax; ++x)
-            for (int y = 0; y <= kGridMax; ++y) g.s.map.set(x, y, kLayerPath, -1);
+            for (int y = 0; y <= kGridMax; ++y) g.s.board.map.set(x, y, kLayerPath, -1);
     }
-    i16 at(Spot c, int layer) const { return g.s.map.at(c.x, c.y, layer); }
-    void set(Spot c, int layer, int value) { g.s.map.set(c.x, c.y, layer, value); }
+    i16 at(Spot c, int layer) const { return g.s.board.map.at(c.x, c.y, layer); }
+    void set(Spot c, int layer, int value) { g.s.board.map.set(c.x, c.y, layer, value); }
     Spot next() const { return {g.s.nsx, g.s.nsy}; }
     const SkarridRecord& skarridRecord(int k) const {
-        return g.s.skarrids[static_cast<std::size_t>(k)];
+        return g.s.board.skarrids[static_cast<std::size_t>(k)];
     }
-    const BlipRecord& blipRecord(int k) const { return g.s.blips[static_cast<std::size_t>(k)]; }
+    const BlipRecord& blipRecord(int k) const { return g.s.board.blips[static_cast<std::size_t>(k)]; }
     int soundCount(const std::string& cue) const {
         int n = 0;
         for (const std::string& s : platform.sounds) n += s.find(cue) != std::string::npos ? 1 : 0;

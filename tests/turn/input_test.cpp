@@ -70,10 +70,10 @@ TEST(Input, ThePanelOffersOnlyWhatThePhaseAllows) {
         Game& g = session.game();
         g.panel[Button::TurnButton].enabled = c.placing;  // as placement leaves them
         g.panel[Button::Nextmarine].enabled = false;
-        g.s.MarinePhase = static_cast<i16>(c.phase);
-        g.s.PlacingMarines = c.placing;
-        g.s.Targeting = static_cast<i16>(c.targeting);
-        g.s.undoFlag = true;
+        g.s.turn.marinePhase = static_cast<i16>(c.phase);
+        g.s.turn.placingMarines = c.placing;
+        g.s.turn.targeting = static_cast<i16>(c.targeting);
+        g.s.undo.held = true;
         ASSERT_EQ(session.run("call SetButtons\n"), 0);
         const Json panel = session.dump()["panel"];
         std::string which =
@@ -202,7 +202,7 @@ TEST(Input, PausesRoundToTheNearestMillisecondHalvesToEven) {
     };
     for (auto [seconds, ms] : cases) {
         platform.pauses.clear();
-        SHSleep(g, seconds);
+        pause(g, seconds);
         EXPECT_EQ(platform.pauses, std::vector<int>{ms}) << seconds;
     }
 }

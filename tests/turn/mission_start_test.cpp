@@ -1,4 +1,4 @@
-// The mission's start: "Begin Mission" after placement, FinishSetup's opening of each mission,
+// The mission's start: "Begin Mission" after placement, finishSetup's opening of each mission,
 // and opening a map while a mission runs.
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@ namespace {
 
 using namespace test;
 
-// The panel as PlaceMarines leaves it.
+// The panel as startPlacement leaves it.
 void showPlacementPanel(Game& g) {
     g.panel[Button::TurnButton] = {true, true, "Begin Mission"};
     g.panel[Button::Nextmarine].enabled = false;

@@ -84,21 +84,21 @@ void PlayTest::kesh1PlaysTurnsThroughTheButtons() {
     MainWindow& window = *opened;
     QTRY_VERIFY(window.firstFramePainted());
     const GameState& s = window.game().s;
-    QCOMPARE(int(s.Campaign), 1);
-    QCOMPARE(int(s.Mission), 1);
-    QVERIFY(s.PlacingMarines);
+    QCOMPARE(int(s.mission.campaign), 1);
+    QCOMPARE(int(s.mission.number), 1);
+    QVERIFY(s.turn.placingMarines);
 
     QPushButton* turn = window.controlPanel()->button(Button::TurnButton);
     QTest::mouseClick(turn, Qt::LeftButton);  // Begin Mission
     QCOMPARE(turn->text(), QString("End Turn"));
-    QCOMPARE(int(s.TurnCount), 0);
+    QCOMPARE(int(s.turn.turnCount), 0);
 
     // A click on another marine on the board selects him, and the panel names him.
-    const int other = s.mIdx + 1;
-    const MarineRecord& marine = s.marines[static_cast<std::size_t>(other)];
-    const QRect cell = cellRect(ViewWindow::of(s).MaptoScreen(marine.x, marine.y));
+    const int other = s.turn.selectedMarine + 1;
+    const MarineRecord& marine = s.board.marines[static_cast<std::size_t>(other)];
+    const QRect cell = cellRect(ViewWindow::of(s).mapToScreen(marine.x, marine.y));
     QTest::mouseClick(window.board(), Qt::LeftButton, {}, cell.center());
-    QCOMPARE(int(s.mIdx), other);
+    QCOMPARE(int(s.turn.selectedMarine), other);
     QVERIFY(window.controlPanel()
                 ->findChild<QLabel*>("MarineName")
                 ->text()
@@ -106,8 +106,8 @@ void PlayTest::kesh1PlaysTurnsThroughTheButtons() {
     for (int played = 1; played <= 2 && !window.game().ended; ++played) {
         QTest::mouseClick(turn, Qt::LeftButton);  // End Turn: the whole Skarrid phase
         if (window.game().ended) break;
-        QCOMPARE(int(s.TurnCount), played);
-        QCOMPARE(int(s.MarinePhase), 1);
+        QCOMPARE(int(s.turn.turnCount), played);
+        QCOMPARE(int(s.turn.marinePhase), 1);
         QVERIFY(turn->isEnabled());
     }
 }
@@ -123,20 +123,20 @@ void PlayTest::toxinsChangeHandsThroughTheObjectButton() {
     const GameState& s = window.game().s;
     ControlPanelWidget* panel = window.controlPanel();
     QTest::mouseClick(panel->button(Button::TurnButton), Qt::LeftButton);  // Begin Mission
-    while (s.mIdx != 4) QTest::mouseClick(panel->button(Button::Nextmarine), Qt::LeftButton);
+    while (s.turn.selectedMarine != 4) QTest::mouseClick(panel->button(Button::Nextmarine), Qt::LeftButton);
 
-    const MarineRecord& carrier = s.marines[4];
+    const MarineRecord& carrier = s.board.marines[4];
     QPushButton* object = panel->button(Button::cmdMOK);
     QVERIFY(object->isVisible());
     QCOMPARE(object->text(), QString("Drop Toxins"));
     QTest::mouseClick(object, Qt::LeftButton);
     QCOMPARE(int(carrier.cargo), 0);
-    QCOMPARE(int(s.map.at(carrier.x, carrier.y, kLayerObject)), int(kObjectToxins));
+    QCOMPARE(int(s.board.map.at(carrier.x, carrier.y, kLayerObject)), int(kObjectToxins));
     QCOMPARE(object->text(), QString("Get Toxins"));
     QTest::mouseClick(object, Qt::LeftButton);
     QCOMPARE(int(carrier.cargo), int(kObjectToxins));
-    QCOMPARE(int(s.map.at(carrier.x, carrier.y, kLayerObject)), 0);
-    QCOMPARE(int(carrier.AP), 1);
+    QCOMPARE(int(s.board.map.at(carrier.x, carrier.y, kLayerObject)), 0);
+    QCOMPARE(int(carrier.actionPoints), 1);
 }
 
 QTEST_MAIN(PlayTest)

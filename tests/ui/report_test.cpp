@@ -63,7 +63,7 @@ void ReportTest::showReportEndsTheProgram() {
     };
     bool ranOn = false;
     w.window->run([&](Game& g) {
-        ShowReport(g, 0);
+        endMission(g, 0);
         ranOn = true;
     });
     QCOMPARE(title, QString("Mission Failed"));
@@ -71,9 +71,9 @@ void ReportTest::showReportEndsTheProgram() {
     QVERIFY(!ranOn);
     QVERIFY(!w.window->isVisible());
     // No handler runs any more.
-    const int mIdx = w.window->game().s.mIdx;
-    w.window->run([](Game& g) { g.s.mIdx = 7; });
-    QCOMPARE(int(w.window->game().s.mIdx), mIdx);
+    const int mIdx = w.window->game().s.turn.selectedMarine;
+    w.window->run([](Game& g) { g.s.turn.selectedMarine = 7; });
+    QCOMPARE(int(w.window->game().s.turn.selectedMarine), mIdx);
 }
 
 QTEST_MAIN(ReportTest)

@@ -27,12 +27,12 @@ QImage draw(const GameState& s) {
 // A 30 x 20 deck of floor, every cell empty; centred away from the cells the tests look at.
 GameState deck() {
     GameState s;
-    s.maxXused = 30;
-    s.maxYused = 20;
-    s.CenterX = 40;
-    s.CenterY = 40;
+    s.board.maxX = 30;
+    s.board.maxY = 20;
+    s.view.centerX = 40;
+    s.view.centerY = 40;
     for (int y = 1; y < 20; ++y)
-        for (int x = 1; x < 30; ++x) s.map.set(x, y, kLayerFloor, 1);
+        for (int x = 1; x < 30; ++x) s.board.map.set(x, y, kLayerFloor, 1);
     return s;
 }
 
@@ -77,22 +77,22 @@ void ScannerTest::scaleFitsTheLongerSide() {
     QFETCH(int, maxY);
     QFETCH(int, scale);
     GameState s;
-    s.minXused = wrap16(minX);
-    s.maxXused = wrap16(maxX);
-    s.minYused = wrap16(minY);
-    s.maxYused = wrap16(maxY);
+    s.board.minX = wrap16(minX);
+    s.board.maxX = wrap16(maxX);
+    s.board.minY = wrap16(minY);
+    s.board.maxY = wrap16(maxY);
     QCOMPARE(scannerScale(s, kWidth), scale);
 }
 
 void ScannerTest::cellColours() {
     GameState s = deck();
-    s.map.set(3, 3, kLayerOccupant, kOccupantMarine);
-    s.map.set(5, 3, kLayerOccupant, kOccupantSkarrid);
-    s.map.set(7, 3, kLayerOccupant, kOccupantBlip);
-    s.map.set(9, 3, kLayerOccupant, kOccupantSkarrid);
-    s.map.set(9, 3, kLayerFire, kFireBurning2);
-    s.map.set(11, 3, kLayerOccupant, kOccupantMarine);
-    s.map.set(11, 3, kLayerDoor, kDoorOpen);
+    s.board.map.set(3, 3, kLayerOccupant, kOccupantMarine);
+    s.board.map.set(5, 3, kLayerOccupant, kOccupantSkarrid);
+    s.board.map.set(7, 3, kLayerOccupant, kOccupantBlip);
+    s.board.map.set(9, 3, kLayerOccupant, kOccupantSkarrid);
+    s.board.map.set(9, 3, kLayerFire, kFireBurning2);
+    s.board.map.set(11, 3, kLayerOccupant, kOccupantMarine);
+    s.board.map.set(11, 3, kLayerDoor, kDoorOpen);
     const QImage image = draw(s);
     QCOMPARE(corner(image, s, 2, 2), scanner_colours::kFloor);
     QCOMPARE(corner(image, s, 3, 3), scanner_colours::kFloor);
@@ -107,9 +107,9 @@ void ScannerTest::cellColours() {
 void ScannerTest::closedDoorHidesTheUnitAndLiesAcrossTheCorridor() {
     GameState s = deck();
     const int scale = scannerScale(s, kWidth);
-    s.map.set(4, 4, kLayerDoor, kDoorClosed);
-    s.map.set(4, 4, kLayerOccupant, kOccupantMarine);
-    s.map.set(6, 19, kLayerDoor, kDoorClosed);  // nothing below it: the bar stands upright
+    s.board.map.set(4, 4, kLayerDoor, kDoorClosed);
+    s.board.map.set(4, 4, kLayerOccupant, kOccupantMarine);
+    s.board.map.set(6, 19, kLayerDoor, kDoorClosed);  // nothing below it: the bar stands upright
     const QImage image = draw(s);
     QCOMPARE(middle(image, s, 4, 4), scanner_colours::kClosedDoor);
     // Floor below: the bar spans the cell's width, leaving the top rows grey.
@@ -127,12 +127,12 @@ void ScannerTest::leftClickLooksThereRightClickMovesTheScanner() {
     GameState& s = w.window->game().s;
     ScannerWidget* scanner = w.window->scanner();
     const int scale = scannerScale(s, kWidth);
-    s.maxXused = 50;  // room for the view to move anywhere
-    s.maxYused = 50;
+    s.board.maxX = 50;  // room for the view to move anywhere
+    s.board.maxY = 50;
     const int wide = scannerScale(s, kWidth);
     QTest::mouseClick(scanner, Qt::LeftButton, {}, QPoint(25 * wide + 1, 30 * wide + 1));
-    QCOMPARE(int(s.CenterX), 25);
-    QCOMPARE(int(s.CenterY), 30);
+    QCOMPARE(int(s.view.centerX), 25);
+    QCOMPARE(int(s.view.centerY), 30);
     QVERIFY(scale >= wide);
 
     const bool right = w.window->scannerOnRight();
@@ -141,7 +141,7 @@ void ScannerTest::leftClickLooksThereRightClickMovesTheScanner() {
     QCOMPARE(w.window->scannerOnRight(), !right);
     QCoreApplication::processEvents();
     QVERIFY(scanner->mapTo(w.window.get(), QPoint(0, 0)).x() != x);
-    QCOMPARE(int(s.CenterX), 25);  // the view stays
+    QCOMPARE(int(s.view.centerX), 25);  // the view stays
 }
 
 QTEST_MAIN(ScannerTest)

@@ -58,12 +58,12 @@ WindowUnderTest::WindowUnderTest(const ProgramFolder& folder)
 void WindowUnderTest::openKesh(const ProgramFolder& folder) {
     std::string error;
     QVERIFY2(window->formLoad(folder.keshMap(), error), error.c_str());
-    QVERIFY(window->game().s.PlacingMarines);
+    QVERIFY(window->game().s.turn.placingMarines);
 }
 
 void WindowUnderTest::beginMission() {
     QTest::mouseClick(window->controlPanel()->button(Button::TurnButton), Qt::LeftButton);
-    QVERIFY(!window->game().s.PlacingMarines);
+    QVERIFY(!window->game().s.turn.placingMarines);
 }
 
 }  // namespace vaskorr::ui::test

@@ -89,7 +89,7 @@ void WindowTest::blipsPerTurnCheckMarks() {
     ProgramFolder folder;
     WindowUnderTest w(folder);
     for (const QString& name : chosen) w.window->findChild<QAction*>(name)->trigger();
-    QCOMPARE(int(w.window->game().s.BlipsPerTurnModifier), modifier);
+    QCOMPARE(int(w.window->game().s.options.blipsPerTurnModifier), modifier);
     const QStringList names{"mnuBPTNormal", "mnuBPT2", "mnuBPT3", "mnuBPT4"};
     for (int k = 0; k < names.size(); ++k)
         QCOMPARE(w.window->findChild<QAction*>(names[k])->isChecked(), k + 1 == modifier);
@@ -105,7 +105,7 @@ void WindowTest::buttonClickReachesTheGameAndThePanelFollows() {
 
     w.beginMission();
     const GameState& s = w.window->game().s;
-    QCOMPARE(int(s.MarinePhase), 1);
+    QCOMPARE(int(s.turn.marinePhase), 1);
     QCOMPARE(panel->button(Button::TurnButton)->text(), QString("End Turn"));
     QVERIFY(panel->button(Button::Nextmarine)->isEnabled());
     // Every button shows what the game decided, caption and state.
@@ -117,9 +117,9 @@ void WindowTest::buttonClickReachesTheGameAndThePanelFollows() {
     QCOMPARE(panel->findChild<QLabel*>("lblCP")->text(), QString::fromStdString(decided.lblCP));
 
     // Next Marine moves the selection to the next marine of the squad.
-    const int before = s.mIdx;
+    const int before = s.turn.selectedMarine;
     QTest::mouseClick(panel->button(Button::Nextmarine), Qt::LeftButton);
-    QCOMPARE(int(s.mIdx), before + 1);
+    QCOMPARE(int(s.turn.selectedMarine), before + 1);
     QCOMPARE(panel->findChild<QLabel*>("MarineName")->text(),
              QString::fromStdString(w.window->game().panel.MarineName));
 }
@@ -129,12 +129,12 @@ void WindowTest::keysReachTheGame() {
     WindowUnderTest w(folder);
     w.openKesh(folder);
     QTest::keyClick(w.window.get(), 'e');  // the turn button: Begin Mission
-    QVERIFY(!w.window->game().s.PlacingMarines);
-    const int before = w.window->game().s.mIdx;
+    QVERIFY(!w.window->game().s.turn.placingMarines);
+    const int before = w.window->game().s.turn.selectedMarine;
     QTest::keyClick(w.window.get(), 'N');  // upper case does nothing
-    QCOMPARE(int(w.window->game().s.mIdx), before);
+    QCOMPARE(int(w.window->game().s.turn.selectedMarine), before);
     QTest::keyClick(w.window.get(), 'n');
-    QCOMPARE(int(w.window->game().s.mIdx), before + 1);
+    QCOMPARE(int(w.window->game().s.turn.selectedMarine), before + 1);
 }
 
 void WindowTest::inputDuringAPauseIsDropped() {
@@ -142,7 +142,7 @@ void WindowTest::inputDuringAPauseIsDropped() {
     WindowUnderTest w(folder);
     w.openKesh(folder);
     w.beginMission();
-    const int before = w.window->game().s.mIdx;
+    const int before = w.window->game().s.turn.selectedMarine;
     bool clicked = false;
     QTimer::singleShot(10, w.window.get(), [&] {
         QTest::mouseClick(w.window->controlPanel()->button(Button::Nextmarine), Qt::LeftButton);
@@ -151,10 +151,10 @@ void WindowTest::inputDuringAPauseIsDropped() {
     });
     w.window->run([](Game& g) { g.platform.sleepMs(80); });
     QVERIFY(clicked);
-    QCOMPARE(int(w.window->game().s.mIdx), before);
+    QCOMPARE(int(w.window->game().s.turn.selectedMarine), before);
     // Nothing was kept for later either.
     QCoreApplication::processEvents();
-    QCOMPARE(int(w.window->game().s.mIdx), before);
+    QCOMPARE(int(w.window->game().s.turn.selectedMarine), before);
 }
 
 void WindowTest::pickWaitTakesOnlyBoardClicks() {
@@ -164,7 +164,7 @@ void WindowTest::pickWaitTakesOnlyBoardClicks() {
     w.beginMission();
     ClickCounter boardClicks;
     w.window->board()->installEventFilter(&boardClicks);
-    const int before = w.window->game().s.mIdx;
+    const int before = w.window->game().s.turn.selectedMarine;
     QTimer::singleShot(10, w.window.get(), [&] {
         QTest::mouseClick(w.window->controlPanel()->button(Button::Nextmarine), Qt::LeftButton);
         QTest::mouseClick(w.window->board(), Qt::LeftButton, {}, QPoint(40, 40));
@@ -175,7 +175,7 @@ void WindowTest::pickWaitTakesOnlyBoardClicks() {
         while (g.platform.pumpEvents()) ++pumps;
     });
     QCOMPARE(boardClicks.releases, 1);
-    QCOMPARE(int(w.window->game().s.mIdx), before);
+    QCOMPARE(int(w.window->game().s.turn.selectedMarine), before);
     QVERIFY(!w.window->isVisible());
     QVERIFY(w.window->game().ended);
 }
@@ -202,7 +202,7 @@ void WindowTest::unreadableCommandLineMapIsRefused() {
     const std::string missing = folder.path().toStdString() + "/maps/nowhere.map";
     QVERIFY(!w.window->formLoad(missing, error));
     QVERIFY2(error.find("nowhere.map") != std::string::npos, error.c_str());
-    QCOMPARE(int(w.window->game().s.Campaign), 0);
+    QCOMPARE(int(w.window->game().s.mission.campaign), 0);
 }
 
 void WindowTest::openDialogAndARefusedMapKeepTheGame() {
@@ -211,7 +211,7 @@ void WindowTest::openDialogAndARefusedMapKeepTheGame() {
     WindowUnderTest w(folder);
     w.openKesh(folder);
     w.beginMission();
-    const int turn = w.window->game().s.TurnCount;
+    const int turn = w.window->game().s.turn.turnCount;
     QString shownFolder, suffix, selected;
     QStringList filters;
     w.window->platform().runOpenDialog = [&](QFileDialog& dialog) -> std::optional<QString> {
@@ -229,9 +229,9 @@ void WindowTest::openDialogAndARefusedMapKeepTheGame() {
     QCOMPARE(w.boxes.size(), 1);
     QVERIFY2(w.boxes.front().contains("broken.map"), qPrintable(w.boxes.front()));
     // The mission goes on as it was.
-    QCOMPARE(int(w.window->game().s.Campaign), 1);
-    QCOMPARE(int(w.window->game().s.MarinePhase), 1);
-    QCOMPARE(int(w.window->game().s.TurnCount), turn);
+    QCOMPARE(int(w.window->game().s.mission.campaign), 1);
+    QCOMPARE(int(w.window->game().s.turn.marinePhase), 1);
+    QCOMPARE(int(w.window->game().s.turn.turnCount), turn);
 }
 
 void WindowTest::briefingShowsTheMissionPage() {

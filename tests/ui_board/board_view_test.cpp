@@ -63,7 +63,7 @@ QImage expectedCell(const GameState& s, int x, int y) {
 // Compares the cell's pixels on a board picture drawn at `scale` device pixels per board pixel.
 bool cellMatches(const QImage& board, const GameState& s, int x, int y, int scale, QString& why) {
     const QImage want = expectedCell(s, x, y);
-    const ScreenCell at = ViewWindow::of(s).MaptoScreen(x, y);
+    const ScreenCell at = ViewWindow::of(s).mapToScreen(x, y);
     const QImage got = board.convertToFormat(QImage::Format_RGB32);
     for (int py = 0; py < kCellPixels * scale; ++py) {
         for (int px = 0; px < kCellPixels * scale; ++px) {
@@ -89,39 +89,39 @@ bool cellMatches(const QImage& board, const GameState& s, int x, int y, int scal
 // the used area) and rows 6..23, with a few cells that use every layer.
 GameState scene() {
     GameState s;
-    s.maxXused = 32;
-    s.maxYused = 30;
-    s.CenterX = 20;
-    s.CenterY = 15;
-    s.MarinePhase = 1;
-    for (int x = 9; x <= 12; ++x) s.map.set(x, 10, kLayerFloor, 3);
+    s.board.maxX = 32;
+    s.board.maxY = 30;
+    s.view.centerX = 20;
+    s.view.centerY = 15;
+    s.turn.marinePhase = 1;
+    for (int x = 9; x <= 12; ++x) s.board.map.set(x, 10, kLayerFloor, 3);
     // (10, 10): open door, blood, fresh flame, and the selected sergeant on overwatch with toxins.
-    s.map.set(10, 10, kLayerDoor, kDoorOpen);
-    s.map.set(10, 10, kLayerObject, kObjectBlood);
-    s.map.set(10, 10, kLayerFire, kFireFresh2);
-    s.map.set(10, 10, kLayerOccupant, kOccupantMarine);
-    s.map.set(10, 10, kLayerIndex, 0);
-    MarineRecord& m = s.marines[0];
+    s.board.map.set(10, 10, kLayerDoor, kDoorOpen);
+    s.board.map.set(10, 10, kLayerObject, kObjectBlood);
+    s.board.map.set(10, 10, kLayerFire, kFireFresh2);
+    s.board.map.set(10, 10, kLayerOccupant, kOccupantMarine);
+    s.board.map.set(10, 10, kLayerIndex, 0);
+    MarineRecord& m = s.board.marines[0];
     m = {.onBoard = 1,
          .facing = kEast,
          .x = 10,
          .y = 10,
-         .AP = 4,
+         .actionPoints = 4,
          .weapons = kWeaponKinter,
          .closeCombat = kPowerSword,
          .weaponState = kWeaponOverwatch};
     m.cargo = kObjectToxins;
     // (4, 6), the view's top-left cell: burning floor.
-    s.map.set(4, 6, kLayerFloor, 7);
-    s.map.set(4, 6, kLayerFire, kFireBurning2);
+    s.board.map.set(4, 6, kLayerFloor, 7);
+    s.board.map.set(4, 6, kLayerFire, kFireBurning2);
     // (6, 12): a blip waiting off the floor.
-    s.map.set(6, 12, kLayerOccupant, kOccupantBlip);
-    s.map.set(6, 12, kLayerIndex, 2);
-    s.blips[2] = {.state = kBlipOnBoard, .x = 6, .y = 12, .frame = 2};
+    s.board.map.set(6, 12, kLayerOccupant, kOccupantBlip);
+    s.board.map.set(6, 12, kLayerIndex, 2);
+    s.board.blips[2] = {.state = kBlipOnBoard, .x = 6, .y = 12, .frame = 2};
     // (30, 20): an exit with the floor to its west; (25, 22): a wall.
-    s.map.set(29, 20, kLayerFloor, 1);
-    s.map.set(30, 20, kLayerMarker, kMarkerExit);
-    s.map.set(25, 22, kLayerObject, 14);
+    s.board.map.set(29, 20, kLayerFloor, 1);
+    s.board.map.set(30, 20, kLayerMarker, kMarkerExit);
+    s.board.map.set(25, 22, kLayerObject, 14);
     return s;
 }
 
@@ -191,15 +191,15 @@ class BoardViewTest : public QObject {
         GameState s = scene();
         QImage board = renderBoard(s, images_);
         // The sergeant turns south and jams; a data unit drops onto bare floor; the fire spreads.
-        s.marines[0].facing = kSouth;
-        s.marines[0].weaponState = kWeaponJammed;
-        s.map.set(12, 10, kLayerObject, kObjectDataUnit);
-        s.map.set(11, 10, kLayerFire, kFireBurning1);
+        s.board.marines[0].facing = kSouth;
+        s.board.marines[0].weaponState = kWeaponJammed;
+        s.board.map.set(12, 10, kLayerObject, kObjectDataUnit);
+        s.board.map.set(11, 10, kLayerFire, kFireBurning1);
         {
             QPainter painter(&board);
             const ViewWindow view = ViewWindow::of(s);
             for (auto [x, y] : {std::pair{10, 10}, {12, 10}, {11, 10}}) {
-                const QRect area = cellRect(view.MaptoScreen(x, y)).adjusted(-8, -8, 8, 8);
+                const QRect area = cellRect(view.mapToScreen(x, y)).adjusted(-8, -8, 8, 8);
                 painter.setClipRect(area);
                 paintBoard(painter, s, images_, area);
             }
@@ -217,7 +217,7 @@ class BoardViewTest : public QObject {
         BoardView view(game, images_);
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
-        game.s.map.set(9, 10, kLayerObject, kObjectArchive);
+        game.s.board.map.set(9, 10, kLayerObject, kObjectArchive);
         view.redrawCell(9, 10);
         QTest::qWait(20);
         QString why;
@@ -244,11 +244,11 @@ class BoardViewTest : public QObject {
 
         QTest::mousePress(&view, Qt::LeftButton, Qt::NoModifier, QPoint(100, 70));
         sendMove(view, QPoint(140, 70), Qt::LeftButton);
-        QCOMPARE(game.s.CenterX, 19);
-        QVERIFY(game.s.scrollFlag);
+        QCOMPARE(game.s.view.centerX, 19);
+        QVERIFY(game.s.view.scrollPending);
         QTest::mouseRelease(&view, Qt::LeftButton, Qt::NoModifier, QPoint(140, 70));
         QCOMPARE(clicks.size(), std::size_t{1});  // the end of a drag is no click
-        QVERIFY(!game.s.scrollFlag);
+        QVERIFY(!game.s.view.scrollPending);
     }
 
     void theBlipTimerAdvancesFramesBetweenHandlersOnly() {
@@ -261,9 +261,9 @@ class BoardViewTest : public QObject {
         bool busy = true;
         view.setHandlerRunner({}, [&busy] { return busy; });
         QTest::qWait(30);
-        QCOMPARE(game.s.blips[2].frame, i16{2});
+        QCOMPARE(game.s.board.blips[2].frame, i16{2});
         busy = false;
-        QTRY_VERIFY(game.s.blips[2].frame != 2);
+        QTRY_VERIFY(game.s.board.blips[2].frame != 2);
     }
 
     void aMissingOrBrokenBitmapIsNamed() {

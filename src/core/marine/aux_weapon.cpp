@@ -13,29 +13,29 @@ namespace {
 
 void goOnOverwatch(Game& g, MarineRecord& m) {
     g.platform.playSound(kSetOverwatchCue, SoundMode::Async);
-    SaveUndo(g);
-    g.s.SusFireBonus = 0;
+    saveUndo(g);
+    g.s.turn.sustainedFireBonus = 0;
     m.weaponState = kWeaponOverwatch;
-    ChangeAP(g, kOverwatchCost);
-    DrawTile(g, m.x, m.y);
+    spendActionPoints(g, kOverwatchCost);
+    drawTile(g, m.x, m.y);
 }
 
 void clearJam(Game& g, MarineRecord& m, int cost) {
     g.platform.playSound(kClearJamCue, SoundMode::Async);
-    SaveUndo(g);
+    saveUndo(g);
     m.weaponState = kWeaponReady;
-    ChangeAP(g, cost);
-    RedrawNeighbourTiles(g, m.x, m.y);
+    spendActionPoints(g, cost);
+    redrawAround(g, m.x, m.y);
 }
 
 void reload(Game& g, MarineRecord& m) {
     g.platform.playSound(kReloadCue, SoundMode::Async);
-    SaveUndo(g);
+    saveUndo(g);
     m.ammo = kFlamerAmmo;
     m.weaponState = kWeaponReady;
     --m.reloads;
-    ChangeAP(g, kReloadCost);
-    RedrawNeighbourTiles(g, m.x, m.y);
+    spendActionPoints(g, kReloadCost);
+    redrawAround(g, m.x, m.y);
 }
 
 }  // namespace
@@ -44,7 +44,7 @@ void auxWeaponAction(Game& g) {
     GameState& s = g.s;
     MarineRecord* m = selectedMarine(s);
     if (!m) return;
-    MakeMarineVisible(g, s.mIdx);
+    keepMarineInView(g, s.turn.selectedMarine);
     const bool kinter = (m->weapons & kWeaponKinter) != 0;
     const bool cannon = (m->weapons & kWeaponCannon) != 0;
     if ((kinter || cannon) && m->weaponState == kWeaponReady)
@@ -55,7 +55,7 @@ void auxWeaponAction(Game& g) {
         clearJam(g, *m, kCannonClearJamCost);
     else if (m->weapons & kWeaponFlamer)
         reload(g, *m);
-    SetButtons(g);
+    refreshPanel(g);
 }
 
 }  // namespace vaskorr

@@ -9,7 +9,7 @@ inline constexpr const char* kSetOverwatchCue = "\\sound\\setover.wav";
 inline constexpr const char* kClearJamCue = "\\sound\\clearjam.wav";
 inline constexpr const char* kReloadCue = "\\sound\\reload.wav";
 
-// The action (btnAuxWeapon_Click) for the selected marine. It trusts the panel for the points.
+// The action (useAuxWeapon) for the selected marine. It trusts the panel for the points.
 void auxWeaponAction(Game& g);
 
 }  // namespace vaskorr

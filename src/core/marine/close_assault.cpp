@@ -41,26 +41,26 @@ bool isUnit(int kind) {
 }
 
 bool carriesToxinsInTheLab(const GameState& s, const MarineRecord* m) {
-    return m && s.Campaign == 3 && s.Mission == 6 && m->cargo == kObjectToxins;
+    return m && s.mission.campaign == 3 && s.mission.number == 6 && m->cargo == kObjectToxins;
 }
 
 MarineRecord* marineOnCell(GameState& s, int x, int y) {
-    if (Loc_Object(s, x, y) != kOccupantMarine) return nullptr;
-    const int k = tableIndex(s.map.at(x, y, kLayerIndex), kMarineCount);
-    return k < 0 ? nullptr : &s.marines[static_cast<std::size_t>(k)];
+    if (occupantAt(s, x, y) != kOccupantMarine) return nullptr;
+    const int k = tableIndex(s.board.map.at(x, y, kLayerIndex), kMarineCount);
+    return k < 0 ? nullptr : &s.board.marines[static_cast<std::size_t>(k)];
 }
 
 // 2. What the defender's cell holds.
 Defender defenderOf(const GameState& s) {
-    if (isUnit(Loc_Object(s, s.AssTX, s.AssTY))) return Defender::Unit;
-    if (Loc_Door(s, s.AssTX, s.AssTY) == kDoorClosed) return Defender::Door;
-    const i16 object = s.map.at(s.AssTX, s.AssTY, kLayerObject);
-    if (s.TargetObject > 0 && object == s.TargetObject) return Defender::Object;
+    if (isUnit(occupantAt(s, s.AssTX, s.AssTY))) return Defender::Unit;
+    if (doorStateAt(s, s.AssTX, s.AssTY) == kDoorClosed) return Defender::Door;
+    const i16 object = s.board.map.at(s.AssTX, s.AssTY, kLayerObject);
+    if (s.mission.targetObject > 0 && object == s.mission.targetObject) return Defender::Object;
     return Defender::Nothing;
 }
 
 int indexOf(const GameState& s, const MarineRecord* m) {
-    return m ? static_cast<int>(m - s.marines.data()) : -1;
+    return m ? static_cast<int>(m - s.board.marines.data()) : -1;
 }
 
 // 3. The marine steps into the fight: its overwatch ends, and its sword counts only against a
@@ -69,12 +69,12 @@ void prepareMarine(Game& g, Fight& f) {
     GameState& s = g.s;
     if (!f.marine) return;
     f.sword = f.marine->closeCombat == kPowerSword ? 1 : 0;
-    BreakOverwatch(g, indexOf(s, f.marine));
+    breakOverwatch(g, indexOf(s, f.marine));
     if (!f.skarridAttacks) {
         g.platform.playSound(kAirSwingCue, SoundMode::Async);
-        SHSleep(g, kSwingPause);
-    } else if (Check_FSX(f.marine->x, f.marine->facing) != s.AssX ||
-               Check_FSY(f.marine->y, f.marine->facing) != s.AssY) {
+        pause(g, kSwingPause);
+    } else if (frontX(f.marine->x, f.marine->facing) != s.AssX ||
+               frontY(f.marine->y, f.marine->facing) != s.AssY) {
         f.sword = 0;
     }
 }
@@ -133,13 +133,13 @@ void marineSideWins(GameState& s, const Fight& f) {
 
 }  // namespace
 
-void ThrowPunch(Game& g) {
+void rollCloseCombat(Game& g) {
     GameState& s = g.s;
     // 1.-2.
     s.AssResult = kAssaultUndecided;
     Fight f;
     f.defender = defenderOf(s);
-    f.skarridAttacks = Loc_Object(s, s.AssX, s.AssY) == kOccupantSkarrid;
+    f.skarridAttacks = occupantAt(s, s.AssX, s.AssY) == kOccupantSkarrid;
     if (f.defender == Defender::Nothing) return;
     f.marine =
         f.skarridAttacks ? marineOnCell(s, s.AssTX, s.AssTY) : marineOnCell(s, s.AssX, s.AssY);
@@ -174,47 +174,47 @@ void ThrowPunch(Game& g) {
         s.AssResult = kAssaultSkarridWins;
 }
 
-void Assault_Click(Game& g) {
+void assaultInFront(Game& g) {
     GameState& s = g.s;
     MarineRecord* m = selectedMarine(s);
     if (!m) return;
-    ClearUndo(g);
+    dropUndo(g);
     // 1.-3.
     s.AssX = m->x;
     s.AssY = m->y;
-    s.AssTX = Check_FSX(m->x, m->facing);
-    s.AssTY = Check_FSY(m->y, m->facing);
+    s.AssTX = frontX(m->x, m->facing);
+    s.AssTY = frontY(m->y, m->facing);
     const int x = s.AssTX, y = s.AssTY;
     SkarridRecord* foe = skarridAt(s, x, y);
-    const bool door = !foe && Loc_Door(s, x, y) == kDoorClosed;
-    ThrowPunch(g);
-    ChangeAP(g, kAssaultCost);
-    SetButtons(g);
+    const bool door = !foe && doorStateAt(s, x, y) == kDoorClosed;
+    rollCloseCombat(g);
+    spendActionPoints(g, kAssaultCost);
+    refreshPanel(g);
     // 4.
     if (s.AssResult == kAssaultSkarridWins) {
         if (door) {
             g.platform.playSound(kDoorHitCue, SoundMode::Async);
         } else if (foe && (foe->facing - m->facing == 2 || m->facing - foe->facing == 2)) {
-            KillMarine(g, s.mIdx);
-            GetNextMarine(g);
-            CheckBlips(g);
+            killMarine(g, s.turn.selectedMarine);
+            selectNextMarine(g);
+            revealSeenBlips(g);
         } else if (foe) {
             foe->facing = aboutFace(m->facing);
-            DrawTile(g, x, y);
+            drawTile(g, x, y);
         }
     }
     // 5.
     if (s.AssResult == kAssaultMarineWins) {
         if (door) {
-            s.map.set(x, y, kLayerDoor, kDoorDestroyed);
+            s.board.map.set(x, y, kLayerDoor, kDoorDestroyed);
             g.platform.playSound(kDoorHitCue, SoundMode::Async);
-            DrawTile(g, x, y);
+            drawTile(g, x, y);
         } else if (foe) {
             const bool sword = m->closeCombat == kPowerSword;
             g.platform.playSound(sword ? kSwordHitCue : kFistHitCue, SoundMode::Async);
-            SHSleep(g, kSwingPause);
-            KillSkarrid(g, s.map.at(x, y, kLayerIndex));
-            CheckBlips(g);
+            pause(g, kSwingPause);
+            killSkarrid(g, s.board.map.at(x, y, kLayerIndex));
+            revealSeenBlips(g);
         }
     }
 }

@@ -1,5 +1,5 @@
 // Close assault: hand-to-hand combat with the Skarrid or the closed door in front. One procedure,
-// ThrowPunch, decides every blow of either side; the marine's own attack is the Assault button.
+// rollCloseCombat, decides every blow of either side; the marine's own attack is the Assault button.
 #pragma once
 
 #include "state/game.h"
@@ -23,9 +23,9 @@ enum AssaultResult : i16 {
 
 // Resolves one close combat from the attacker on (AssX, AssY) against the defender on
 // (AssTX, AssTY) into AssResult. It applies nothing: each caller applies the outcome itself.
-void ThrowPunch(Game& g);
+void rollCloseCombat(Game& g);
 
 // The Assault button: the selected marine strikes the cell in front, for 1 AP whatever comes.
-void Assault_Click(Game& g);
+void assaultInFront(Game& g);
 
 }  // namespace vaskorr

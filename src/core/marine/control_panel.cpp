@@ -28,7 +28,7 @@ void outsideMarinePhase(Game& g) {
                {Button::Doorbutton, Button::kinter, Button::MFire_Button, Button::Assault,
                 Button::btnAuxWeapon, Button::cmdMOK, Button::MissStatbtn},
                false);
-    if (g.s.PlacingMarines) {
+    if (g.s.turn.placingMarines) {
         setEnabled(p, {Button::AboutFaceBtn}, true);
         setArrows(p, true);
     } else {
@@ -40,45 +40,45 @@ void outsideMarinePhase(Game& g) {
 
 }  // namespace
 
-void SetButtons(Game& g) {
+void refreshPanel(Game& g) {
     // 1.
-    if (g.s.MarinePhase < 1) {
+    if (g.s.turn.marinePhase < 1) {
         outsideMarinePhase(g);
         return;
     }
     // 2. While a target is being chosen the player cannot leave the marine.
     setEnabled(g.panel,
                {Button::Nextmarine, Button::TurnButton, Button::MissStatbtn, Button::cmdMOK},
-               g.s.Targeting == 0);
+               g.s.turn.targeting == 0);
     // 3. Each element in turn; about face after the arrows, so that it has the last word.
-    Set_Door_Button(g);
-    Set_Fire_Button(g);
-    Set_MnF_Button(g);
-    Set_Assault_Button(g);
-    Set_Controls(g);
-    Set_Aux_W_Button(g);
-    Set_Marine_Name(g);
-    ChangeAP(g, 0);  // the point labels
-    Set_MOK_Button(g);
-    Set_AF_Button(g);
-    Set_Undo_Button(g);
+    offerDoor(g);
+    offerFire(g);
+    offerMoveAndFire(g);
+    offerAssault(g);
+    offerArrows(g);
+    offerAuxWeapon(g);
+    showMarineName(g);
+    spendActionPoints(g, 0);  // the point labels
+    offerMissionObject(g);
+    offerAboutFace(g);
+    offerUndo(g);
 }
 
-void Set_Undo_Button(Game& g) {
-    g.panel[Button::btnUndo].enabled = g.s.undoFlag;
+void offerUndo(Game& g) {
+    g.panel[Button::btnUndo].enabled = g.s.undo.held;
 }
 
 // Any step or turn needs a point; a backward step needs two, which the arrow itself checks.
-void Set_Controls(Game& g) {
-    const bool open = g.s.Targeting == 0 && canAfford(g.s, 1);
+void offerArrows(Game& g) {
+    const bool open = g.s.turn.targeting == 0 && canAfford(g.s, 1);
     setArrows(g.panel, open);
     g.panel[Button::AboutFaceBtn].enabled = open;
 }
 
-void Set_AF_Button(Game& g) {
+void offerAboutFace(Game& g) {
     const GameState& s = g.s;
     g.panel[Button::AboutFaceBtn].enabled =
-        !s.PlacingMarines && s.Targeting == 0 && canAfford(s, kAboutFaceCost);
+        !s.turn.placingMarines && s.turn.targeting == 0 && canAfford(s, kAboutFaceCost);
 }
 
 }  // namespace vaskorr

@@ -28,7 +28,7 @@ bool workable(i16 door) {
 // door to work; -1 when none does.
 i16 scanAcross(const GameState& s, int along, int across, bool alongIsColumn) {
     for (int k = across - 1; k <= across + 1; ++k) {
-        i16 door = alongIsColumn ? Loc_Door(s, along, k) : Loc_Door(s, k, along);
+        i16 door = alongIsColumn ? doorStateAt(s, along, k) : doorStateAt(s, k, along);
         if (workable(door)) return wrap16(k);
     }
     return -1;
@@ -46,8 +46,8 @@ DoorCell findDoorInFront(const GameState& s) {
         d.x = scanAcross(s, d.y, m->x, false);
     }
     // 3.
-    if (d.x < 0 || d.x > s.maxXused) d.x = -1;
-    if (d.y < 0 || d.y > s.maxYused) d.y = -1;
+    if (d.x < 0 || d.x > s.board.maxX) d.x = -1;
+    if (d.y < 0 || d.y > s.board.maxY) d.y = -1;
     return d;
 }
 
@@ -60,8 +60,8 @@ DoorCell checkDoorInFront(GameState& s) {
 
 // An open door cannot close on a unit or remains, on the data unit, or on fire.
 bool doorwayBlocked(const GameState& s, int x, int y) {
-    bool occupied = Loc_Tile(s, x, y) > 0 && Loc_Object(s, x, y) != kOccupantNone;
-    return occupied || s.map.at(x, y, kLayerObject) == kObjectDataUnit || Loc_Status(s, x, y) > 0;
+    bool occupied = floorAt(s, x, y) > 0 && occupantAt(s, x, y) != kOccupantNone;
+    return occupied || s.board.map.at(x, y, kLayerObject) == kObjectDataUnit || flameAt(s, x, y) > 0;
 }
 
 // Closing a bulkhead removes every Skarrid and blip in the 3 x 3 block around it (without counting
@@ -70,16 +70,16 @@ void crushAround(Game& g, int x, int y) {
     GameState& s = g.s;
     for (int cx = x - 1; cx <= x + 1; ++cx) {
         for (int cy = y - 1; cy <= y + 1; ++cy) {
-            i16 kind = s.map.at(cx, cy, kLayerOccupant);
+            i16 kind = s.board.map.at(cx, cy, kLayerOccupant);
             if (kind == kOccupantSkarrid) {
                 if (SkarridRecord* r = skarridAt(s, cx, cy)) r->state = kSkarridCrushed;
             } else if (kind == kOccupantBlip) {
                 if (BlipRecord* b = blipAt(s, cx, cy)) b->state = kBlipUsedUp;
             }
             if (kind > kOccupantMarine) {
-                s.map.set(cx, cy, kLayerOccupant, kOccupantNone);
-                s.map.set(cx, cy, kLayerIndex, 0);
-                DrawTile(g, cx, cy);
+                s.board.map.set(cx, cy, kLayerOccupant, kOccupantNone);
+                s.board.map.set(cx, cy, kLayerIndex, 0);
+                drawTile(g, cx, cy);
             }
         }
     }
@@ -88,37 +88,37 @@ void crushAround(Game& g, int x, int y) {
 void closeBulkhead(Game& g, int x, int y) {
     GameState& s = g.s;
     g.platform.playSound(kBulkheadCue, SoundMode::Async);
-    s.map.set(x, y, kLayerMarker, kMarkerNone);
+    s.board.map.set(x, y, kLayerMarker, kMarkerNone);
     crushAround(g, x, y);
-    s.map.set(x, y, kLayerFloor, 1);
-    s.map.set(x, y, kLayerDoor, kDoorMoving);
-    DrawTile(g, x, y);
-    s.map.set(x, y, kLayerDoor, kDoorClosed);
-    s.RemainingBulkheads = wrap16(s.RemainingBulkheads - 1);
-    if (s.Campaign == 3 && s.Mission == 1) s.WinCount = wrap16(s.WinCount + 1);
-    DrawTile(g, x, y);
+    s.board.map.set(x, y, kLayerFloor, 1);
+    s.board.map.set(x, y, kLayerDoor, kDoorMoving);
+    drawTile(g, x, y);
+    s.board.map.set(x, y, kLayerDoor, kDoorClosed);
+    s.progress.remainingBulkheads = wrap16(s.progress.remainingBulkheads - 1);
+    if (s.mission.campaign == 3 && s.mission.number == 1) s.progress.winCount = wrap16(s.progress.winCount + 1);
+    drawTile(g, x, y);
 }
 
 // A door swinging: the moving frame, a short pause, then its new state.
 void swingDoor(Game& g, int x, int y, DoorState to) {
-    g.s.map.set(x, y, kLayerDoor, kDoorMoving);
-    DrawTile(g, x, y);
-    SHSleep(g, kDoorFramePause);
-    g.s.map.set(x, y, kLayerDoor, to);
-    DrawTile(g, x, y);
+    g.s.board.map.set(x, y, kLayerDoor, kDoorMoving);
+    drawTile(g, x, y);
+    pause(g, kDoorFramePause);
+    g.s.board.map.set(x, y, kLayerDoor, to);
+    drawTile(g, x, y);
 }
 
 }  // namespace
 
-i16 Check_FS3_DoorX(GameState& s) {
+i16 doorAheadX(GameState& s) {
     return checkDoorInFront(s).x;
 }
 
-i16 Check_FS3_DoorY(GameState& s) {
+i16 doorAheadY(GameState& s) {
     return checkDoorInFront(s).y;
 }
 
-void UseDoorAction(Game& g, int x, int y) {
+void workDoor(Game& g, int x, int y) {
     GameState& s = g.s;
     // 1.
     if (x == -1) {
@@ -127,40 +127,40 @@ void UseDoorAction(Game& g, int x, int y) {
         y = d.y;
     }
     // 2. Working a door cancels move-and-fire.
-    s.moveNfire = 0;
-    const i16 door = Loc_Door(s, x, y);
+    s.turn.moveAndFire = 0;
+    const i16 door = doorStateAt(s, x, y);
     if (door == kDoorClosed) {
         // 3.
-        ClearUndo(g);
-        ChangeAP(g, kDoorActionCost);
-        OpenDoor(g, x, y);
-        CheckBlips(g);
+        dropUndo(g);
+        spendActionPoints(g, kDoorActionCost);
+        openDoor(g, x, y);
+        revealSeenBlips(g);
     } else if (door == kDoorOpen) {
         // 4.
         if (doorwayBlocked(s, x, y)) return;
-        ClearUndo(g);
-        ChangeAP(g, kDoorActionCost);
-        CloseDoor(g, x, y);
+        dropUndo(g);
+        spendActionPoints(g, kDoorActionCost);
+        closeDoor(g, x, y);
     } else {
         return;
     }
     // 5.
-    BreakOverwatch(g, s.mIdx);
-    Set_Aux_W_Button(g);
+    breakOverwatch(g, s.turn.selectedMarine);
+    offerAuxWeapon(g);
 }
 
-void Doorbutton_Click(Game& g) {
-    UseDoorAction(g, -1, -1);
-    SetButtons(g);
+void workDoorInFront(Game& g) {
+    workDoor(g, -1, -1);
+    refreshPanel(g);
 }
 
-void OpenDoor(Game& g, int x, int y) {
+void openDoor(Game& g, int x, int y) {
     g.platform.playSound(kOpenDoorCue, SoundMode::Async);
     swingDoor(g, x, y, kDoorOpen);
 }
 
-void CloseDoor(Game& g, int x, int y) {
-    if (g.s.map.at(x, y, kLayerMarker) >= 1) {
+void closeDoor(Game& g, int x, int y) {
+    if (g.s.board.map.at(x, y, kLayerMarker) >= 1) {
         closeBulkhead(g, x, y);
         return;
     }
@@ -168,7 +168,7 @@ void CloseDoor(Game& g, int x, int y) {
     swingDoor(g, x, y, kDoorClosed);
 }
 
-void Set_Door_Button(Game& g) {
+void offerDoor(Game& g) {
     GameState& s = g.s;
     ButtonState& button = g.panel[Button::Doorbutton];
     // 1.
@@ -177,16 +177,16 @@ void Set_Door_Button(Game& g) {
     const MarineRecord* m = selectedMarine(s);
     // Not while a target is picked or a flame chain laid: the chain's points must still be there
     // when it is confirmed.
-    if (!m || s.PlacingMarines || s.Targeting != 0 || m->cargo == kObjectToxins ||
+    if (!m || s.turn.placingMarines || s.turn.targeting != 0 || m->cargo == kObjectToxins ||
         !canAfford(s, kDoorActionCost))
         return;
     const DoorCell d = checkDoorInFront(s);
     if (d.x == -1 || d.y == -1) return;
-    const bool occupied = Loc_Tile(s, d.x, d.y) > 0 && Loc_Object(s, d.x, d.y) != kOccupantNone;
-    if (occupied || Loc_Status(s, d.x, d.y) > 0) return;
+    const bool occupied = floorAt(s, d.x, d.y) > 0 && occupantAt(s, d.x, d.y) != kOccupantNone;
+    if (occupied || flameAt(s, d.x, d.y) > 0) return;
     // 3.
-    const i16 door = Loc_Door(s, d.x, d.y);
-    if (door == kDoorClosed && Loc_Tile(s, d.x, d.y) > 0) {
+    const i16 door = doorStateAt(s, d.x, d.y);
+    if (door == kDoorClosed && floorAt(s, d.x, d.y) > 0) {
         button.caption = kOpenDoorCaption;
         button.enabled = true;
     } else if (door == kDoorOpen) {

@@ -14,21 +14,21 @@ inline constexpr const char* kCloseDoorCaption = "Close Door";
 
 // The door (closed or open) among the three cells in front of the selected marine: the cell ahead
 // and its two neighbours across the marine's line of view, scanned from the smaller coordinate.
-// Check_FS3_DoorX gives its column, Check_FS3_DoorY its row; -1 in either when there is none.
+// doorAheadX gives its column, doorAheadY its row; -1 in either when there is none.
 // Both leave the answer in xpos, ypos.
-i16 Check_FS3_DoorX(GameState& s);
-i16 Check_FS3_DoorY(GameState& s);
+i16 doorAheadX(GameState& s);
+i16 doorAheadY(GameState& s);
 
 // Opens or closes the door at (x, y) for the selected marine, at 1 point; x = -1 means the door
 // in front. Refused, with nothing done, when there is no door to work or the doorway is not clear.
-void UseDoorAction(Game& g, int x, int y);
+void workDoor(Game& g, int x, int y);
 
 // The door button: works the door in front.
-void Doorbutton_Click(Game& g);
+void workDoorInFront(Game& g);
 
 // Open and close a door with its sound and animation; they check and spend nothing. Closing a
 // bulkhead crushes every Skarrid and blip in and around the doorway and seals it for good.
-void OpenDoor(Game& g, int x, int y);
-void CloseDoor(Game& g, int x, int y);
+void openDoor(Game& g, int x, int y);
+void closeDoor(Game& g, int x, int y);
 
 }  // namespace vaskorr

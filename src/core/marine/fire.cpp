@@ -17,44 +17,44 @@ bool isFresh(int fire) {
 
 }  // namespace
 
-void DecayFire(Game& g) {
+void decayFires(Game& g) {
     GameState& s = g.s;
-    for (int x = 0; x <= s.maxXused; ++x) {
-        for (int y = 0; y <= s.maxYused; ++y) {
-            const i16 fire = s.map.at(x, y, kLayerFire);
+    for (int x = 0; x <= s.board.maxX; ++x) {
+        for (int y = 0; y <= s.board.maxY; ++y) {
+            const i16 fire = s.board.map.at(x, y, kLayerFire);
             if (fire <= 0) continue;
-            s.map.set(x, y, kLayerFire, fire - 1);
-            DrawTile(g, x, y);
+            s.board.map.set(x, y, kLayerFire, fire - 1);
+            drawTile(g, x, y);
         }
     }
-    CheckBlips(g);
+    revealSeenBlips(g);
 }
 
-void SetFire(Game& g) {
+void lightFlameChain(Game& g) {
     GameState& s = g.s;
     // 1.-2.
     g.platform.setCursor(CursorKind::Normal);
     int chain = 0;
-    for (int x = 0; x <= s.maxXused; ++x)
-        for (int y = 0; y <= s.maxYused; ++y) chain += isFresh(s.map.at(x, y, kLayerFire));
+    for (int x = 0; x <= s.board.maxX; ++x)
+        for (int y = 0; y <= s.board.maxY; ++y) chain += isFresh(s.board.map.at(x, y, kLayerFire));
     if (chain == 0) return;
     // 3.
     g.platform.playSound(kFlamerCue, SoundMode::Async);
-    ChangeAP(g, kFlamerShotCost);
+    spendActionPoints(g, kFlamerShotCost);
     // 4.
-    for (int x = 0; x <= s.maxXused; ++x) {
-        for (int y = 0; y <= s.maxYused; ++y) {
-            const i16 fire = s.map.at(x, y, kLayerFire);
+    for (int x = 0; x <= s.board.maxX; ++x) {
+        for (int y = 0; y <= s.board.maxY; ++y) {
+            const i16 fire = s.board.map.at(x, y, kLayerFire);
             if (!isFresh(fire)) continue;
-            s.map.set(x, y, kLayerFire, fire - kFreshToBurning);
-            DrawTile(g, x, y);
+            s.board.map.set(x, y, kLayerFire, fire - kFreshToBurning);
+            drawTile(g, x, y);
         }
     }
 }
 
-void BurnSkarrid(Game& g, int index) {
-    if (g.rng.die(6) <= 5) KillSkarrid(g, index);
-    CheckBlips(g);
+void burnSkarrid(Game& g, int index) {
+    if (g.rng.die(6) <= 5) killSkarrid(g, index);
+    revealSeenBlips(g);
 }
 
 }  // namespace vaskorr

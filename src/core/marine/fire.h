@@ -15,12 +15,12 @@ constexpr bool isBurning(int fire) {
 }
 
 // Burns every fire on the board down by one phase.
-void DecayFire(Game& g);
+void decayFires(Game& g);
 
 // Confirms the flame chain: its cells catch fire, for 2 AP in all. An empty chain costs nothing.
-void SetFire(Game& g);
+void lightFlameChain(Game& g);
 
 // Skarrid `index` caught in the flames dies five times in six.
-void BurnSkarrid(Game& g, int index);
+void burnSkarrid(Game& g, int index);
 
 }  // namespace vaskorr

@@ -20,32 +20,32 @@ constexpr int kMarkedFuel = 9;
 
 // 3.-4. Whether the chain may take cell (x, y).
 bool chainTakes(const GameState& s, int x, int y) {
-    const i16 fire = Loc_Status(s, x, y);
-    if (Loc_Door(s, x, y) == kDoorClosed || isBurning(fire) || fire == kFireFresh2) return false;
+    const i16 fire = flameAt(s, x, y);
+    if (doorStateAt(s, x, y) == kDoorClosed || isBurning(fire) || fire == kFireFresh2) return false;
     if (sightGrade(s, s.ox, s.oy, x, y) != kSightFrontalClose) return false;
-    if (s.old_x < 0) return true;
-    return std::abs(x - s.old_x) <= 1 && std::abs(y - s.old_y) <= 1;
+    if (s.turn.lastTargetX < 0) return true;
+    return std::abs(x - s.turn.lastTargetX) <= 1 && std::abs(y - s.turn.lastTargetY) <= 1;
 }
 
 // 8.-9. What the flames catch at once.
 void burnWhatStands(Game& g, int x, int y) {
     GameState& s = g.s;
-    if (Loc_Object(s, x, y) == kOccupantSkarrid) BurnSkarrid(g, s.map.at(x, y, kLayerIndex));
-    if (s.map.at(x, y, kLayerObject) == kObjectDataUnit) {
-        s.mokState = 2;
-        s.map.set(x, y, kLayerObject, 0);
-        DrawTile(g, x, y);
+    if (occupantAt(s, x, y) == kOccupantSkarrid) burnSkarrid(g, s.board.map.at(x, y, kLayerIndex));
+    if (s.board.map.at(x, y, kLayerObject) == kObjectDataUnit) {
+        s.board.objectState = 2;
+        s.board.map.set(x, y, kLayerObject, 0);
+        drawTile(g, x, y);
     }
 }
 
 }  // namespace
 
-void FireFlamer(Game& g) {
+void startFlameChain(Game& g) {
     GameState& s = g.s;
-    s.Targeting = 3;
-    SetButtons(g);
-    s.old_x = -1;
-    s.old_y = -1;
+    s.turn.targeting = 3;
+    refreshPanel(g);
+    s.turn.lastTargetX = -1;
+    s.turn.lastTargetY = -1;
     for (const char* line : {" ", "Click on squares for", "  Chain of Fire...",
                              "Click Flamer button again", "  when done...", " "})
         showMessage(g, line);
@@ -57,7 +57,7 @@ void flamerChainClick(Game& g) {
     if (!m) return;
     const int x = s.tx, y = s.ty;
     // 1.-2.
-    ClearUndo(g);
+    dropUndo(g);
     if (MarineRecord* there = marineAt(s, x, y)) {
         if (there == m) fireButtonAction(g);
         return;
@@ -65,22 +65,22 @@ void flamerChainClick(Game& g) {
     // 3.-4.
     if (!chainTakes(s, x, y)) return;
     // 5.
-    const int fire = s.map.at(x, y, kLayerFire) + kFireFresh1;
-    s.map.set(x, y, kLayerFire, fire > kFireFresh2 ? kFireFresh2 : fire);
+    const int fire = s.board.map.at(x, y, kLayerFire) + kFireFresh1;
+    s.board.map.set(x, y, kLayerFire, fire > kFireFresh2 ? kFireFresh2 : fire);
     g.platform.playSound(kFlamerCue, SoundMode::Async);
-    DrawTile(g, x, y);
+    drawTile(g, x, y);
     // 6.-7.
     --m->ammo;
     s.rc = wrap16(m->reloads * kFlamerAmmo + m->ammo);
     if (s.rc < kMarkedFuel) m->target = 0;
-    s.old_x = wrap16(x);
-    s.old_y = wrap16(y);
+    s.turn.lastTargetX = wrap16(x);
+    s.turn.lastTargetY = wrap16(y);
     // 8.-9.
     burnWhatStands(g, x, y);
     // 10.
     if (m->ammo > 0) {
-        Set_Aux_W_Button(g);
-        DrawRadar(g);
+        offerAuxWeapon(g);
+        drawScanner(g);
     } else {
         m->weaponState = kWeaponJammed;
         fireButtonAction(g);

@@ -7,7 +7,7 @@
 namespace vaskorr {
 
 // Starts laying a chain (Targeting 3). Nothing is spent yet.
-void FireFlamer(Game& g);
+void startFlameChain(Game& g);
 
 // The board click on cell (tx, ty) while the chain is laid: adds the cell when the rules allow,
 // burns a Skarrid in it at once, and confirms the chain when the load runs out.

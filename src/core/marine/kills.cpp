@@ -25,8 +25,8 @@ bool livingUnitOn(GameState& s, int x, int y) {
 }
 
 void clearOccupant(GameState& s, int x, int y) {
-    s.map.set(x, y, kLayerOccupant, kOccupantNone);
-    s.map.set(x, y, kLayerIndex, 0);
+    s.board.map.set(x, y, kLayerOccupant, kOccupantNone);
+    s.board.map.set(x, y, kLayerIndex, 0);
 }
 
 void wipePaths(GameState& s, SkarridRecord& r) {
@@ -34,13 +34,13 @@ void wipePaths(GameState& s, SkarridRecord& r) {
         r.work[static_cast<std::size_t>(kPathArrayA + k)] = -1;
         r.work[static_cast<std::size_t>(kPathArrayB + k)] = -1;
     }
-    for (int x = s.minXused; x <= s.maxXused; ++x)
-        for (int y = s.minYused; y <= s.maxYused; ++y) s.map.set(x, y, kLayerPath, -1);
+    for (int x = s.board.minX; x <= s.board.maxX; ++x)
+        for (int y = s.board.minY; y <= s.board.maxY; ++y) s.board.map.set(x, y, kLayerPath, -1);
 }
 
 bool flamerOnBoard(const GameState& s) {
     for (int k = 0; k < kMarineCount; ++k) {
-        const MarineRecord& m = s.marines[static_cast<std::size_t>(k)];
+        const MarineRecord& m = s.board.marines[static_cast<std::size_t>(k)];
         if (m.onBoard == 1 && (m.weapons & kWeaponFlamer)) return true;
     }
     return false;
@@ -50,89 +50,89 @@ bool flamerOnBoard(const GameState& s) {
 void dropDataUnit(Game& g, int x, int y) {
     if (g.rng.die(6) != 1) return;
     g.platform.infoBox("Vaskorr", kMokDestroyedText);
-    g.s.map.set(x, y, kLayerObject, 0);
-    g.s.mokState = 2;
+    g.s.board.map.set(x, y, kLayerObject, 0);
+    g.s.board.objectState = 2;
 }
 
 }  // namespace
 
-void Splatter(Game& g, int x, int y) {
-    g.s.map.set(x, y, kLayerOccupant, kOccupantRemains);
-    DrawTile(g, x, y);
+void splatter(Game& g, int x, int y) {
+    g.s.board.map.set(x, y, kLayerOccupant, kOccupantRemains);
+    drawTile(g, x, y);
 }
 
-void KillSkarrid(Game& g, int index) {
+void killSkarrid(Game& g, int index) {
     const int k = tableIndex(index, kSkarridCount);
     if (k < 0) return;
     GameState& s = g.s;
-    SkarridRecord& r = s.skarrids[static_cast<std::size_t>(k)];
+    SkarridRecord& r = s.board.skarrids[static_cast<std::size_t>(k)];
     if (r.state == kSkarridFree) return;  // already dead: no second kill to count
     const int x = r.x, y = r.y;
     const bool named = skarridAt(s, x, y) == &r;
-    if (named) Splatter(g, x, y);
+    if (named) splatter(g, x, y);
     g.platform.playSound(kDeadSkarridCue, SoundMode::Async);
-    SHSleep(g, kDeathPause);
+    pause(g, kDeathPause);
     r.state = kSkarridFree;
     if (named) {
         clearOccupant(s, x, y);
-        DrawTile(g, x, y);
+        drawTile(g, x, y);
     }
     wipePaths(s, r);
     if (MarineRecord* m = selectedMarine(s)) ++m->kills;
-    ++s.KillCount;
-    g.panel.KillLbl = kKillLabelPrefix + std::to_string(s.KillCount);
+    ++s.progress.killCount;
+    g.panel.KillLbl = kKillLabelPrefix + std::to_string(s.progress.killCount);
 }
 
-void KillMarine(Game& g, int index) {
+void killMarine(Game& g, int index) {
     const int k = tableIndex(index, kMarineCount);
     if (k < 0) return;
     GameState& s = g.s;
-    MarineRecord& m = s.marines[static_cast<std::size_t>(k)];
+    MarineRecord& m = s.board.marines[static_cast<std::size_t>(k)];
     if (m.onBoard != 1) return;  // dead or gone: no second loss to count
     const int x = m.x, y = m.y;
     const bool named = marineAt(s, x, y) == &m;
     const i16 cargo = m.cargo;
     // 1.-2.
-    ++s.stats_Losses;
+    ++s.stats.losses;
     m.onBoard = 0;
-    if (cargo > 0) s.map.set(x, y, kLayerObject, cargo);
+    if (cargo > 0) s.board.map.set(x, y, kLayerObject, cargo);
     // 3.
     m.facing = kFacingDead;
-    DrawTile(g, x, y);
+    drawTile(g, x, y);
     g.platform.playSound(kDeadMarineCue, SoundMode::Async);
-    SHSleep(g, kDeathPause);
+    pause(g, kDeathPause);
     if (named) clearOccupant(s, x, y);
     // 4.-5.
     if (cargo == kObjectDataUnit) dropDataUnit(g, x, y);
-    if (onGrid(x, y) && s.map.at(x, y, kLayerObject) == 0)
-        s.map.set(x, y, kLayerObject, kObjectBlood);
-    DrawTile(g, x, y);
+    if (onGrid(x, y) && s.board.map.at(x, y, kLayerObject) == 0)
+        s.board.map.set(x, y, kLayerObject, kObjectBlood);
+    drawTile(g, x, y);
     m.x = -1;
     m.y = -1;
     m.cargo = 0;
     m.target = 0;
-    SHSleep(g, kMarineDeathPause);
+    pause(g, kMarineDeathPause);
     // 6.
-    const bool flamersGone = s.TargetFlamer == 1 && !flamerOnBoard(s);
-    if (flamersGone || !anyMarineOnBoard(s)) NoMoreMarines(g);
+    const bool flamersGone = s.mission.flamersAreTargets == 1 && !flamerOnBoard(s);
+    if (flamersGone || !anyMarineOnBoard(s)) endIfSquadLost(g);
 }
 
-void DestroyTargetObject(Game& g) {
-    destroyObjectAt(g, g.s.targetX, g.s.targetY);
+void destroyTargetObject(Game& g) {
+    destroyObjectAt(g, g.s.board.targetX, g.s.board.targetY);
 }
 
 void destroyObjectAt(Game& g, int x, int y) {
     GameState& s = g.s;
     const bool unitThere = livingUnitOn(s, x, y);
-    if (!unitThere) Splatter(g, x, y);
+    if (!unitThere) splatter(g, x, y);
     g.platform.playSound(kDoorHitCue, SoundMode::Async);
-    SHSleep(g, kDeathPause);
-    s.TargetObject = 0;
-    s.map.set(x, y, kLayerObject, 0);
+    pause(g, kDeathPause);
+    s.mission.targetObject = 0;
+    s.board.map.set(x, y, kLayerObject, 0);
     if (!unitThere) clearOccupant(s, x, y);
-    DrawTile(g, x, y);
-    CheckBlips(g);
-    if (s.Campaign == 1 && s.Mission == 6) ShowReport(g, kResultFailed);
+    drawTile(g, x, y);
+    revealSeenBlips(g);
+    if (s.mission.campaign == 1 && s.mission.number == 6) endMission(g, kResultFailed);
 }
 
 }  // namespace vaskorr

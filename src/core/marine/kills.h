@@ -14,17 +14,17 @@ inline constexpr const char* kMokDestroyedText = "MOK is destroyed!";
 inline constexpr const char* kKillLabelPrefix = "TOTAL KILLS: ";
 
 // Draws remains on cell (x, y) (occupant kind 9); the caller clears them after its pause.
-void Splatter(Game& g, int x, int y);
+void splatter(Game& g, int x, int y);
 
 // Removes Skarrid `index` from the board and credits the kill to the selected marine.
-void KillSkarrid(Game& g, int index);
+void killSkarrid(Game& g, int index);
 
 // Removes marine `index` from the board: its cargo drops (the data unit may break), a body marks
 // the cell, and the mission ends when the squad can no longer fight for it.
-void KillMarine(Game& g, int index);
+void killMarine(Game& g, int index);
 
 // Wrecks the mission object at (targetX, targetY).
-void DestroyTargetObject(Game& g);
+void destroyTargetObject(Game& g);
 
 // Wrecks the object on cell (x, y) and leaves the mission's target cell as it was. A unit
 // standing on the cell stays there untouched.

@@ -24,7 +24,7 @@ bool facesAlongRow(int facing) {
 }
 
 void aboutFaceIfOffered(Game& g) {
-    if (g.panel[Button::AboutFaceBtn].enabled || g.s.PlacingMarines) AboutFaceBtn_Click(g);
+    if (g.panel[Button::AboutFaceBtn].enabled || g.s.turn.placingMarines) turnAbout(g);
 }
 
 // The arrow that steps the marine on (ox, oy) towards the click (x, y); -1 for none. Straight
@@ -42,21 +42,21 @@ int arrowTowards(const GameState& s, int facing, int x, int y) {
 // fires (left) or uses the auxiliary weapon (right).
 void clickOnMarine(Game& g, int button, MarineRecord& clicked) {
     GameState& s = g.s;
-    const int k = static_cast<int>(&clicked - s.marines.data());
-    if (k != s.mIdx) {
+    const int k = static_cast<int>(&clicked - s.board.marines.data());
+    if (k != s.turn.selectedMarine) {
         if (button != kMouseLeft) return;
         leaveSelectedMarine(g);
-        s.mIdx = static_cast<i16>(k);
-        MakeMarineVisible(g, k);
-        Drawscrn(g);
+        s.turn.selectedMarine = static_cast<i16>(k);
+        keepMarineInView(g, k);
+        drawBoard(g);
         g.platform.playSound(kSelectCue, SoundMode::Async);
         return;
     }
     if (button == kMouseLeft) {
-        if (g.panel[Button::kinter].enabled) kinter_Click(g);
+        if (g.panel[Button::kinter].enabled) fireOrder(g);
     } else if (g.panel[Button::btnAuxWeapon].enabled) {
-        SaveUndo(g);
-        btnAuxWeapon_Click(g);
+        saveUndo(g);
+        useAuxWeapon(g);
     }
 }
 
@@ -67,21 +67,21 @@ void clickOnCell(Game& g, int button, int shift, int x, int y) {
     if (!m || m->onBoard != 1) return;
     // With Shift, a storm kinter whose fire button is offered arms move-and-fire before the step.
     if ((shift & kShiftKeyHeld) && g.panel[Button::kinter].enabled && (m->weapons & kWeaponKinter))
-        MFire_Button_Click(g);
+        armMoveAndFire(g);
     if (button == kMouseLeft) {
         const int arrow = arrowTowards(s, m->facing, x, y);
-        if (arrow >= 0) Control_Click(g, arrow);
+        if (arrow >= 0) pressArrow(g, arrow);
         return;
     }
-    SaveUndo(g);
-    MapClickTurn(g, x, y);
+    saveUndo(g);
+    turnTowardsClick(g, x, y);
 }
 
 }  // namespace
 
-void MapClickAction(Game& g, int button, int shift, int x, int y) {
+void clickBoard(Game& g, int button, int shift, int x, int y) {
     GameState& s = g.s;
-    if (s.Targeting != 3) g.platform.setCursor(CursorKind::Normal);
+    if (s.turn.targeting != 3) g.platform.setCursor(CursorKind::Normal);
     if (const MarineRecord* m = selectedMarine(s)) {
         s.ox = m->x;
         s.oy = m->y;
@@ -89,10 +89,10 @@ void MapClickAction(Game& g, int button, int shift, int x, int y) {
     s.tx = wrap16(x);
     s.ty = wrap16(y);
     // The placement stage arranges the squads instead.
-    if (s.PlacingMarines) {
+    if (s.turn.placingMarines) {
         if (button == kMouseRight) {
-            MapClickTurn(g, x, y);
-            Drawscrn(g);
+            turnTowardsClick(g, x, y);
+            drawBoard(g);
         } else {
             placementLeftClick(g, shift, x, y);
         }
@@ -100,10 +100,10 @@ void MapClickAction(Game& g, int button, int shift, int x, int y) {
     }
     // 1.-3. Seam of ranged fire and the flamer: while Targeting is 1 (picking one of several
     // targets), 2 (the overkill pick) or 3 (the flame chain) the click belongs to them.
-    if (s.Targeting == 1) return pickTargetClick(g);
-    if (s.Targeting == 2) return pickOverkillClick(g);
-    if (s.Targeting == 3) return flamerChainClick(g);
-    if (s.Targeting != 0) return;
+    if (s.turn.targeting == 1) return pickTargetClick(g);
+    if (s.turn.targeting == 2) return pickOverkillClick(g);
+    if (s.turn.targeting == 3) return flamerChainClick(g);
+    if (s.turn.targeting != 0) return;
     // 4.
     if (MarineRecord* clicked = marineAt(s, x, y)) {
         clickOnMarine(g, button, *clicked);
@@ -113,18 +113,18 @@ void MapClickAction(Game& g, int button, int shift, int x, int y) {
     clickOnCell(g, button, shift, x, y);
 }
 
-void MapClickTurn(Game& g, int x, int y) {
+void turnTowardsClick(Game& g, int x, int y) {
     const GameState& s = g.s;
     const MarineRecord* m = selectedMarine(s);
     if (!m) return;
     if (facesAlongColumn(m->facing)) {
         if (y == s.oy && x != s.ox)
-            Control_Click(g, x > s.ox ? kArrowEast : kArrowWest);
+            pressArrow(g, x > s.ox ? kArrowEast : kArrowWest);
         else if (x == s.ox && y != s.oy)
             aboutFaceIfOffered(g);
     } else if (facesAlongRow(m->facing)) {
         if (x == s.ox && y != s.oy)
-            Control_Click(g, y < s.oy ? kArrowNorth : kArrowSouth);
+            pressArrow(g, y < s.oy ? kArrowNorth : kArrowSouth);
         else if (y == s.oy && x != s.ox)
             aboutFaceIfOffered(g);
     }

@@ -40,7 +40,7 @@ void show(ButtonState& button, const char* caption) {
 // 6. An empty-handed marine and the object at its feet (or the console before it).
 void offerPickUp(ButtonState& button, const GameState& s, ObjectMission mission,
                  const MarineRecord& m, int fx, int fy) {
-    switch (s.map.at(m.x, m.y, kLayerObject)) {
+    switch (s.board.map.at(m.x, m.y, kLayerObject)) {
         case kObjectDataUnit:
             show(button, "Get MOK");
             break;
@@ -51,13 +51,13 @@ void offerPickUp(ButtonState& button, const GameState& s, ObjectMission mission,
             show(button, "Get Toxins");
             break;
         case kObjectConsole:
-            if (Loc_Tile(s, fx, fy) != 0) break;
+            if (floorAt(s, fx, fy) != 0) break;
             show(button, mission == ObjectMission::Torvak1    ? "Open"
                          : mission == ObjectMission::Valdren3 ? "Download"
                                                               : nullptr);
             break;
         default:
-            if (mission == ObjectMission::Valdren4 && isControlComputer(Loc_Object(s, fx, fy)))
+            if (mission == ObjectMission::Valdren4 && isControlComputer(occupantAt(s, fx, fy)))
                 show(button, "Use Console");
             break;
     }
@@ -66,7 +66,7 @@ void offerPickUp(ButtonState& button, const GameState& s, ObjectMission mission,
 void offerTakeOver(ButtonState& button, GameState& s, const MarineRecord& m) {
     // 10. The eight cells around the marine.
     for (const auto& [dx, dy] : kNeighbourOrder) {
-        if (Loc_Object(s, m.x + dx, m.y + dy) != kOccupantMarine) continue;
+        if (occupantAt(s, m.x + dx, m.y + dy) != kOccupantMarine) continue;
         const MarineRecord* other = marineAt(s, m.x + dx, m.y + dy);
         if (other && other->cargo == kObjectDataUnit) show(button, "Take MOK");
     }
@@ -74,7 +74,7 @@ void offerTakeOver(ButtonState& button, GameState& s, const MarineRecord& m) {
 
 }  // namespace
 
-void Set_MOK_Button(Game& g) {
+void offerMissionObject(Game& g) {
     GameState& s = g.s;
     ButtonState& button = g.panel[Button::cmdMOK];
     // 1.
@@ -82,9 +82,9 @@ void Set_MOK_Button(Game& g) {
     // 2.
     const ObjectMission mission = objectMission(s);
     const MarineRecord* m = selectedMarine(s);
-    if (s.PlacingMarines || mission == ObjectMission::None || !m) return;
+    if (s.turn.placingMarines || mission == ObjectMission::None || !m) return;
     // 3.
-    const int fx = Check_FSX(m->x, m->facing), fy = Check_FSY(m->y, m->facing);
+    const int fx = frontX(m->x, m->facing), fy = frontY(m->y, m->facing);
     const int cost = actionCost(mission, *m);
     // 4. The carrier of the data unit has no object action.
     if (m->cargo == kObjectDataUnit) return;
@@ -95,13 +95,13 @@ void Set_MOK_Button(Game& g) {
     // 7. No two loads of toxins on one cell.
     if (m->cargo == kObjectToxins) {
         show(button, "Drop Toxins");
-        if (s.map.at(m->x, m->y, kLayerObject) == kObjectToxins) button.visible = false;
+        if (s.board.map.at(m->x, m->y, kLayerObject) == kObjectToxins) button.visible = false;
     }
     // 8.
     if (mission != ObjectMission::Valdren6 && mission != ObjectMission::Kesh3) return;
     // 9.
     if (mission == ObjectMission::Valdren6) {
-        if (m->cargo == 0 || !isAirPump(Loc_Object(s, fx, fy))) return;
+        if (m->cargo == 0 || !isAirPump(occupantAt(s, fx, fy))) return;
         button.caption = kAttachCaption;
         button.visible = canAfford(s, kAttachCost);
         return;

@@ -70,15 +70,15 @@ int stepCost(int index, int facing) {
 // A cell that a mover coming from a cell burning with `fromFire` may not enter: any unit or
 // remains, no floor, a closed door, or a fire other than the mover's own.
 bool impassable(const GameState& s, int x, int y, i16 fromFire) {
-    i16 fire = Loc_Status(s, x, y);
-    return Loc_Object(s, x, y) >= kOccupantMarine || Loc_Tile(s, x, y) == 0 ||
-           Loc_Door(s, x, y) == kDoorClosed || (fire != kFireNone && fire != fromFire);
+    i16 fire = flameAt(s, x, y);
+    return occupantAt(s, x, y) >= kOccupantMarine || floorAt(s, x, y) == 0 ||
+           doorStateAt(s, x, y) == kDoorClosed || (fire != kFireNone && fire != fromFire);
 }
 
 // The missions in which a marine through an exit counts towards the objective.
 bool exitsCountForMission(const GameState& s) {
-    if (s.Campaign == 1) return s.Mission == 5;
-    if (s.Campaign == 2) return s.Mission == 2 || s.Mission == 3 || s.Mission == 6;
+    if (s.mission.campaign == 1) return s.mission.number == 5;
+    if (s.mission.campaign == 2) return s.mission.number == 2 || s.mission.number == 3 || s.mission.number == 6;
     return false;
 }
 
@@ -86,9 +86,9 @@ struct PixelPoint {
     int x, y;
 };
 
-// MaptoScreen in pixels: where a cell lies on the board picture.
+// mapToScreen in pixels: where a cell lies on the board picture.
 PixelPoint screenOf(const GameState& s, int x, int y) {
-    const ScreenCell c = ViewWindow::of(s).MaptoScreen(x, y);
+    const ScreenCell c = ViewWindow::of(s).mapToScreen(x, y);
     return {c.sx * kCellPixels, c.sy * kCellPixels};
 }
 
@@ -100,9 +100,9 @@ void slideSprite(Game& g, int fromX, int fromY, int toX, int toY) {
     bool still = from.x == to.x && from.y == to.y;
     if (offView || still) return;
     for (int moved = kSlidePixelsPerFrame; moved <= kCellPixels; moved += kSlidePixelsPerFrame) {
-        DrawTile(g, fromX, fromY);
-        DrawTile(g, toX, toY);
-        SHSleep(g, kSlideFramePause);
+        drawTile(g, fromX, fromY);
+        drawTile(g, toX, toY);
+        pause(g, kSlideFramePause);
     }
 }
 
@@ -110,51 +110,51 @@ void slideSprite(Game& g, int fromX, int fromY, int toX, int toY) {
 void placementTurn(Game& g, MarineRecord& m, int index) {
     if (!isOrthogonal(index)) return;
     m.facing = static_cast<i16>(index);
-    Drawscrn(g);
+    drawBoard(g);
 }
 
 // 5. A quarter turn towards the arrow.
 void quarterTurn(Game& g, MarineRecord& m, int index) {
     m.facing = static_cast<i16>(index);
     g.platform.playSound(kMarineStepCue, SoundMode::Async);
-    DrawTile(g, m.x, m.y);
-    RedrawNeighbourMarkers(g, m.x, m.y);
-    ChangeAP(g, g.s.APcost);
+    drawTile(g, m.x, m.y);
+    redrawMarkersAround(g, m.x, m.y);
+    spendActionPoints(g, g.s.turn.stepCost);
 }
 
 // 8. The step itself; false when the way is blocked.
 bool stepTo(Game& g, MarineRecord& m, int x, int y) {
-    if (!onGrid(x, y) || Move_Blocked(g.s, m.x, m.y, x, y) != 0) return false;
-    AnimateMarineMove(g, m.x, m.y, x, y);
+    if (!onGrid(x, y) || stepBlocked(g.s, m.x, m.y, x, y) != 0) return false;
+    animateMarineMove(g, m.x, m.y, x, y);
     m.x = static_cast<i16>(x);
     m.y = static_cast<i16>(y);
     g.platform.playSound(kMarineStepCue, SoundMode::Async);
-    ChangeAP(g, g.s.APcost);
+    spendActionPoints(g, g.s.turn.stepCost);
     return true;
 }
 
 // 9. A marine on an exit square leaves the board; the next marine is selected.
 void leaveByExit(Game& g, MarineRecord& m) {
     GameState& s = g.s;
-    if (s.map.at(m.x, m.y, kLayerMarker) != kMarkerExit) return;
-    ClearUndo(g);
-    s.map.set(m.x, m.y, kLayerOccupant, kOccupantNone);
-    s.map.set(m.x, m.y, kLayerIndex, 0);
-    DrawTile(g, m.x, m.y);
+    if (s.board.map.at(m.x, m.y, kLayerMarker) != kMarkerExit) return;
+    dropUndo(g);
+    s.board.map.set(m.x, m.y, kLayerOccupant, kOccupantNone);
+    s.board.map.set(m.x, m.y, kLayerIndex, 0);
+    drawTile(g, m.x, m.y);
     m.weaponState = kWeaponExited;
     m.onBoard = 0;
     if (exitsCountForMission(s)) {
-        s.WinCount = wrap16(s.WinCount + 1);
-        MissStatbtn_Click(g);
+        s.progress.winCount = wrap16(s.progress.winCount + 1);
+        showMissionStatus(g);
     }
-    GetNextMarine(g);
+    selectNextMarine(g);
 }
 
 // 10. After every turn and step: blips come into sight, move-and-fire shoots, the panel follows.
 void afterTurnOrStep(Game& g, const MarineRecord& mover) {
-    CheckBlips(g);
-    if (g.s.moveNfire == 1 && mover.onBoard == 1) kinter_Click(g);  // the move-and-fire shot
-    SetButtons(g);
+    revealSeenBlips(g);
+    if (g.s.turn.moveAndFire == 1 && mover.onBoard == 1) fireOrder(g);  // the move-and-fire shot
+    refreshPanel(g);
 }
 
 // The selected marine, when it stands on the board and can take an order.
@@ -165,41 +165,41 @@ MarineRecord* marineToOrder(GameState& s) {
 
 }  // namespace
 
-void Control_Click(Game& g, int index) {
+void pressArrow(Game& g, int index) {
     GameState& s = g.s;
     MarineRecord* m = marineToOrder(s);
     if (!m || index < 0 || index >= kArrowCount) return;
     // 1. A target is being chosen.
-    if (s.Targeting >= 1) return;
+    if (s.turn.targeting >= 1) return;
     // 2.
-    if (s.PlacingMarines) {
+    if (s.turn.placingMarines) {
         placementTurn(g, *m, index);
         return;
     }
     // 3. These stand even when the turn or step is then refused.
-    MakeMarineVisible(g, s.mIdx);
-    SaveUndo(g);
-    BreakOverwatch(g, s.mIdx);
+    keepMarineInView(g, s.turn.selectedMarine);
+    saveUndo(g);
+    breakOverwatch(g, s.turn.selectedMarine);
     // 4.
-    s.APcost = kTurnCost;
-    s.SusFireBonus = 0;
+    s.turn.stepCost = kTurnCost;
+    s.turn.sustainedFireBonus = 0;
     if (m->weaponState == kWeaponOverwatch) m->weaponState = kWeaponReady;
     // 5. Turn.
     if (isQuarterTurn(index, m->facing)) {
-        if (!canAfford(s, s.APcost)) return;
+        if (!canAfford(s, s.turn.stepCost)) return;
         quarterTurn(g, *m, index);
         afterTurnOrStep(g, *m);
         return;
     }
     // 6. Step cost.
-    s.APcost = static_cast<i16>(stepCost(index, m->facing));
-    if (!canAfford(s, s.APcost)) return;
+    s.turn.stepCost = static_cast<i16>(stepCost(index, m->facing));
+    if (!canAfford(s, s.turn.stepCost)) return;
     const Offset d = kArrowSteps[static_cast<std::size_t>(index)];
     const int x = m->x + d.dx, y = m->y + d.dy;
-    if (Loc_Door(s, x, y) == kDoorClosed && s.APcost == kForwardStepCost) {
+    if (doorStateAt(s, x, y) == kDoorClosed && s.turn.stepCost == kForwardStepCost) {
         // 7. Stepping forward into a closed door opens it, when the door button allows.
         if (!g.panel[Button::Doorbutton].enabled) return;
-        UseDoorAction(g, x, y);
+        workDoor(g, x, y);
     } else if (!stepTo(g, *m, x, y)) {  // 8.
         return;
     }
@@ -209,35 +209,35 @@ void Control_Click(Game& g, int index) {
     afterTurnOrStep(g, *m);
 }
 
-void AboutFaceBtn_Click(Game& g) {
+void turnAbout(Game& g) {
     GameState& s = g.s;
     MarineRecord* m = marineToOrder(s);
     if (!m) return;
-    const bool placing = s.PlacingMarines;
-    SaveUndo(g);
+    const bool placing = s.turn.placingMarines;
+    saveUndo(g);
     for (int turn = 0; turn < 2; ++turn) {
-        if (!placing && turn == 0) BreakOverwatch(g, s.mIdx);
-        if (!placing && turn == 1) SHSleep(g, kAboutFacePause);
+        if (!placing && turn == 0) breakOverwatch(g, s.turn.selectedMarine);
+        if (!placing && turn == 1) pause(g, kAboutFacePause);
         m->facing = turnRight(m->facing);
         if (placing) {
-            DrawTile(g, m->x, m->y);  // free while the squads are placed
+            drawTile(g, m->x, m->y);  // free while the squads are placed
             continue;
         }
-        ChangeAP(g, kAboutFaceTurnCost);
-        DrawTile(g, m->x, m->y);
+        spendActionPoints(g, kAboutFaceTurnCost);
+        drawTile(g, m->x, m->y);
         g.platform.playSound(kMarineStepCue, SoundMode::Async);
     }
     if (!placing) afterTurnOrStep(g, *m);
 }
 
-i16 Move_Blocked(const GameState& s, int fromX, int fromY, int toX, int toY) {
+i16 stepBlocked(const GameState& s, int fromX, int fromY, int toX, int toY) {
     // 1. An exit square is open to a marine in its own phase, unless a unit stands on it.
-    if (s.map.at(toX, toY, kLayerMarker) == kMarkerExit &&
-        Loc_Object(s, fromX, fromY) == kOccupantMarine && s.MarinePhase == 1)
-        return Loc_Object(s, toX, toY) >= kOccupantMarine ? i16{1} : i16{0};
+    if (s.board.map.at(toX, toY, kLayerMarker) == kMarkerExit &&
+        occupantAt(s, fromX, fromY) == kOccupantMarine && s.turn.marinePhase == 1)
+        return occupantAt(s, toX, toY) >= kOccupantMarine ? i16{1} : i16{0};
     // 2. A mover standing on a cell without floor is never blocked.
-    if (Loc_Tile(s, fromX, fromY) == 0) return 0;
-    const i16 fromFire = Loc_Status(s, fromX, fromY);
+    if (floorAt(s, fromX, fromY) == 0) return 0;
+    const i16 fromFire = flameAt(s, fromX, fromY);
     // 3.
     if (impassable(s, toX, toY, fromFire)) return 1;
     // 4.
@@ -248,36 +248,36 @@ i16 Move_Blocked(const GameState& s, int fromX, int fromY, int toX, int toY) {
     return impassable(s, toX, fromY, fromFire) ? i16{2} : i16{1};
 }
 
-i16 Check_FSX(int x, int facing) {
+i16 frontX(int x, int facing) {
     return wrap16(x + (facing == kEast ? 1 : facing == kWest ? -1 : 0));
 }
 
-i16 Check_FSY(int y, int facing) {
+i16 frontY(int y, int facing) {
     return wrap16(y + (facing == kSouth ? 1 : facing == kNorth ? -1 : 0));
 }
 
-void AnimateMarineMove(Game& g, int fromX, int fromY, int toX, int toY) {
+void animateMarineMove(Game& g, int fromX, int fromY, int toX, int toY) {
     GameState& s = g.s;
     // 1. The marine is the one the old cell names.
-    const i16 index = s.map.at(fromX, fromY, kLayerIndex);
+    const i16 index = s.board.map.at(fromX, fromY, kLayerIndex);
     const int k = tableIndex(index, kMarineCount);
     // 2.-3. The window picks the sprite (weapon and facing) from the record.
-    s.map.set(fromX, fromY, kLayerOccupant, kOccupantNone);
-    s.map.set(fromX, fromY, kLayerIndex, 0);
-    DrawTile(g, fromX, fromY);
-    RedrawNeighbourTiles(g, fromX, fromY);
+    s.board.map.set(fromX, fromY, kLayerOccupant, kOccupantNone);
+    s.board.map.set(fromX, fromY, kLayerIndex, 0);
+    drawTile(g, fromX, fromY);
+    redrawAround(g, fromX, fromY);
     // 4.
     slideSprite(g, fromX, fromY, toX, toY);
     // 5. A carried object travels with its carrier.
-    s.map.set(toX, toY, kLayerOccupant, kOccupantMarine);
-    s.map.set(toX, toY, kLayerIndex, index);
-    if (k >= 0 && s.marines[static_cast<std::size_t>(k)].cargo > 0) {
-        s.mokX = static_cast<i16>(toX);
-        s.mokY = static_cast<i16>(toY);
+    s.board.map.set(toX, toY, kLayerOccupant, kOccupantMarine);
+    s.board.map.set(toX, toY, kLayerIndex, index);
+    if (k >= 0 && s.board.marines[static_cast<std::size_t>(k)].cargo > 0) {
+        s.board.objectX = static_cast<i16>(toX);
+        s.board.objectY = static_cast<i16>(toY);
     }
-    DrawTile(g, toX, toY);
-    RedrawNeighbourMarkers(g, toX, toY);
-    RedrawNeighbourMarkers(g, fromX, fromY);
+    drawTile(g, toX, toY);
+    redrawMarkersAround(g, toX, toY);
+    redrawMarkersAround(g, fromX, fromY);
 }
 
 }  // namespace vaskorr

@@ -23,23 +23,23 @@ inline constexpr int kArrowCount = 8;
 
 // Arrow `index`: a quarter turn towards an orthogonal direction the marine does not face, or a
 // step to the neighbouring cell in that direction. During placement only the turn.
-void Control_Click(Game& g, int index);
+void pressArrow(Game& g, int index);
 
 // Turns the selected marine about: two quarter turns to the right.
-void AboutFaceBtn_Click(Game& g);
+void turnAbout(Game& g);
 
 // 0 when a unit on (fromX, fromY) may step to (toX, toY); 1 or 2 when it may not (2: a diagonal
 // step with both side cells impassable). Used by the marines and by the Skarrid and blip movers.
-i16 Move_Blocked(const GameState& s, int fromX, int fromY, int toX, int toY);
+i16 stepBlocked(const GameState& s, int fromX, int fromY, int toX, int toY);
 
 // The column and the row of the cell in front of a unit on (x, y) with `facing`. The cell may lie
 // beyond the board; the cell accessors read it as empty.
-i16 Check_FSX(int x, int facing);
-i16 Check_FSY(int y, int facing);
+i16 frontX(int x, int facing);
+i16 frontY(int y, int facing);
 
 // Moves the marine standing on (fromX, fromY) to (toX, toY) on the board (its occupant marks, and
 // the data unit it carries) and slides its sprite between the two cells. The marine's record keeps
 // its cell: the caller stores the new one.
-void AnimateMarineMove(Game& g, int fromX, int fromY, int toX, int toY);
+void animateMarineMove(Game& g, int fromX, int fromY, int toX, int toY);
 
 }  // namespace vaskorr

@@ -26,7 +26,7 @@ inline ObjectMission objectMission(const GameState& s) {
         {3, 6, ObjectMission::Valdren6},  // the toxins and the air pumps
     }};
     for (const Entry& e : kMissions)
-        if (s.Campaign == e.campaign && s.Mission == e.mission) return e.which;
+        if (s.mission.campaign == e.campaign && s.mission.number == e.mission) return e.which;
     return ObjectMission::None;
 }
 

@@ -6,16 +6,16 @@
 
 namespace vaskorr {
 
-void BreakOverwatch(Game& g, int index) {
+void breakOverwatch(Game& g, int index) {
     int k = tableIndex(index, kMarineCount);
     if (k < 0) return;
-    MarineRecord& m = g.s.marines[static_cast<std::size_t>(k)];
+    MarineRecord& m = g.s.board.marines[static_cast<std::size_t>(k)];
     bool watches = (m.weapons & (kWeaponKinter | kWeaponCannon)) != 0;
     if (!watches || m.weaponState != kWeaponOverwatch) return;
     m.weaponState = kWeaponReady;
-    DrawTile(g, m.x, m.y);
+    drawTile(g, m.x, m.y);
     showMessage(g, kOverwatchBrokenText);
-    SetButtons(g);
+    refreshPanel(g);
 }
 
 }  // namespace vaskorr

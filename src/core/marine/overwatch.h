@@ -9,6 +9,6 @@ inline constexpr const char* kOverwatchBrokenText = "Overwatch broken";
 
 // Ends the overwatch of marine `index`, if it is on overwatch: any other action of the marine
 // does. Does nothing for a marine without a storm kinter or an assault cannon.
-void BreakOverwatch(Game& g, int index);
+void breakOverwatch(Game& g, int index);
 
 }  // namespace vaskorr

@@ -4,19 +4,19 @@
 
 namespace vaskorr {
 
-void OverwatchShot(Game& g, int marine, int skarrid) {
+void overwatchShot(Game& g, int marine, int skarrid) {
     const int m = tableIndex(marine, kMarineCount);
     const int k = tableIndex(skarrid, kSkarridCount);
     if (m < 0 || k < 0) return;
     GameState& s = g.s;
-    const SkarridRecord& target = s.skarrids[static_cast<std::size_t>(k)];
-    FireKinter(g);
+    const SkarridRecord& target = s.board.skarrids[static_cast<std::size_t>(k)];
+    shotEffects(g);
     s.tx = target.x;
     s.ty = target.y;
-    if (firesCannon(s.marines[static_cast<std::size_t>(m)]))
-        ResolveCannonShot(g, target.x, target.y);
+    if (firesCannon(s.board.marines[static_cast<std::size_t>(m)]))
+        fireCannonAt(g, target.x, target.y);
     else
-        ShootAtSkarrid(g, m);
+        shootStormKinter(g, m);
 }
 
 }  // namespace vaskorr

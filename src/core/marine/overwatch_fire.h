@@ -9,6 +9,6 @@ namespace vaskorr {
 // The shot of marine `marine`, on overwatch, at Skarrid `skarrid` as it acts: the gun's sound and
 // flash, then its dice. Which marines fire, and in which order, is the Skarrid mover's
 // overwatchFireAt.
-void OverwatchShot(Game& g, int marine, int skarrid);
+void overwatchShot(Game& g, int marine, int skarrid);
 
 }  // namespace vaskorr

@@ -65,7 +65,7 @@ int flamerAuxCost(Game& g, const MarineRecord& m) {
         setStatus(g, std::to_string(m.ammo) + " + " + std::to_string(m.reloads) + " RELOAD",
                   kStatusGreen);
     }
-    bool closed = m.ammo == kFlamerAmmo || m.reloads < 1 || g.s.Targeting == 3;
+    bool closed = m.ammo == kFlamerAmmo || m.reloads < 1 || g.s.turn.targeting == 3;
     return closed ? -1 : kReloadCost;
 }
 
@@ -81,7 +81,7 @@ const char* fireCaption(int weapons) {
 
 }  // namespace
 
-void Set_Fire_Button(Game& g) {
+void offerFire(Game& g) {
     ButtonState& button = g.panel[Button::kinter];
     button.enabled = false;
     const MarineRecord* m = marineOnPanel(g);
@@ -90,33 +90,33 @@ void Set_Fire_Button(Game& g) {
     if (!caption) return;
     button.caption = caption;
     const int cost = (m->weapons & kWeaponFlamer) ? kFlamerShotCost : kGunShotCost;
-    button.enabled = !g.s.PlacingMarines && !carriesToxins(*m) && m->weaponState != kWeaponJammed &&
+    button.enabled = !g.s.turn.placingMarines && !carriesToxins(*m) && m->weaponState != kWeaponJammed &&
                      canAfford(g.s, cost);
 }
 
-void Set_MnF_Button(Game& g) {
+void offerMoveAndFire(Game& g) {
     const MarineRecord* m = marineOnPanel(g);
     const GameState& s = g.s;
-    g.panel[Button::MFire_Button].enabled = m && !s.PlacingMarines && !carriesToxins(*m) &&
-                                            s.Targeting == 0 && canAfford(s, 1) && hasGun(*m) &&
+    g.panel[Button::MFire_Button].enabled = m && !s.turn.placingMarines && !carriesToxins(*m) &&
+                                            s.turn.targeting == 0 && canAfford(s, 1) && hasGun(*m) &&
                                             m->weaponState != kWeaponJammed;
 }
 
-void Set_Assault_Button(Game& g) {
+void offerAssault(Game& g) {
     ButtonState& button = g.panel[Button::Assault];
     button.enabled = false;
     const MarineRecord* m = marineOnPanel(g);
     if (!m) return;
     const GameState& s = g.s;
     button.caption = m->closeCombat == kPowerSword ? "Power Sword" : "Power Fist";
-    const int fx = Check_FSX(m->x, m->facing), fy = Check_FSY(m->y, m->facing);
+    const int fx = frontX(m->x, m->facing), fy = frontY(m->y, m->facing);
     const bool foe =
-        Loc_Door(s, fx, fy) == kDoorClosed || Loc_Object(s, fx, fy) == kOccupantSkarrid;
-    button.enabled = foe && !s.PlacingMarines && !carriesToxins(*m) && s.Targeting == 0 &&
+        doorStateAt(s, fx, fy) == kDoorClosed || occupantAt(s, fx, fy) == kOccupantSkarrid;
+    button.enabled = foe && !s.turn.placingMarines && !carriesToxins(*m) && s.turn.targeting == 0 &&
                      canAfford(s, kAssaultCost);
 }
 
-void Set_Aux_W_Button(Game& g) {
+void offerAuxWeapon(Game& g) {
     ButtonState& button = g.panel[Button::btnAuxWeapon];
     // 1.
     button.enabled = false;
@@ -130,8 +130,8 @@ void Set_Aux_W_Button(Game& g) {
         cost = flamerAuxCost(g, *m);
     // 4.
     const GameState& s = g.s;
-    button.enabled = cost >= 0 && !s.PlacingMarines && !carriesToxins(*m) && canAfford(s, cost) &&
-                     s.Targeting != 1;
+    button.enabled = cost >= 0 && !s.turn.placingMarines && !carriesToxins(*m) && canAfford(s, cost) &&
+                     s.turn.targeting != 1;
 }
 
 }  // namespace vaskorr

@@ -11,22 +11,22 @@ namespace vaskorr {
 namespace {
 
 i16 areaOf(const GameState& s, int x, int y) {
-    return s.map.at(x, y, kLayerMarker);
+    return s.board.map.at(x, y, kLayerMarker);
 }
 
 bool insideUsedArea(const GameState& s, int x, int y) {
-    return x >= s.minXused && x <= s.maxXused && y >= s.minYused && y <= s.maxYused;
+    return x >= s.board.minX && x <= s.board.maxX && y >= s.board.minY && y <= s.board.maxY;
 }
 
 int indexOf(const GameState& s, const MarineRecord& m) {
-    return static_cast<int>(&m - s.marines.data());
+    return static_cast<int>(&m - s.board.marines.data());
 }
 
 // A carried object stays with its carrier wherever the carrier is put.
 void carryAlong(GameState& s, const MarineRecord& m) {
     if (m.cargo <= 0) return;
-    s.mokX = m.x;
-    s.mokY = m.y;
+    s.board.objectX = m.x;
+    s.board.objectY = m.y;
 }
 
 // 2. The selected marine to an empty floor cell without a closed door, inside its own deployment
@@ -35,18 +35,18 @@ void moveSelected(Game& g, int x, int y) {
     GameState& s = g.s;
     MarineRecord* m = selectedMarine(s);
     if (!m || m->onBoard != 1) return;
-    if (Loc_Object(s, x, y) != kOccupantNone) return;  // no unit of any kind is displaced
-    if (Loc_Tile(s, x, y) == 0 || Loc_Door(s, x, y) == kDoorClosed) return;
-    const bool anywhere = s.Campaign == 1 && s.Mission == 6;
+    if (occupantAt(s, x, y) != kOccupantNone) return;  // no unit of any kind is displaced
+    if (floorAt(s, x, y) == 0 || doorStateAt(s, x, y) == kDoorClosed) return;
+    const bool anywhere = s.mission.campaign == 1 && s.mission.number == 6;
     if (!anywhere && areaOf(s, x, y) != areaOf(s, m->x, m->y)) return;
-    s.map.set(m->x, m->y, kLayerOccupant, kOccupantNone);
-    s.map.set(m->x, m->y, kLayerIndex, -1);
+    s.board.map.set(m->x, m->y, kLayerOccupant, kOccupantNone);
+    s.board.map.set(m->x, m->y, kLayerIndex, -1);
     m->x = static_cast<i16>(x);
     m->y = static_cast<i16>(y);
-    s.map.set(x, y, kLayerOccupant, kOccupantMarine);
-    s.map.set(x, y, kLayerIndex, s.mIdx);
+    s.board.map.set(x, y, kLayerOccupant, kOccupantMarine);
+    s.board.map.set(x, y, kLayerIndex, s.turn.selectedMarine);
     carryAlong(s, *m);
-    Drawscrn(g);
+    drawBoard(g);
 }
 
 // 3. The selected marine and `other` trade cells. Only outside campaign 1 and outside the sixth
@@ -55,15 +55,15 @@ void exchange(Game& g, MarineRecord& other) {
     GameState& s = g.s;
     MarineRecord* m = selectedMarine(s);
     if (!m || m->onBoard != 1 || m == &other) return;
-    const bool sameAreaRule = s.Campaign != 1 && s.Mission != 6;
+    const bool sameAreaRule = s.mission.campaign != 1 && s.mission.number != 6;
     if (sameAreaRule && areaOf(s, m->x, m->y) != areaOf(s, other.x, other.y)) return;
     std::swap(m->x, other.x);
     std::swap(m->y, other.y);
-    s.map.set(m->x, m->y, kLayerIndex, s.mIdx);
-    s.map.set(other.x, other.y, kLayerIndex, indexOf(s, other));
+    s.board.map.set(m->x, m->y, kLayerIndex, s.turn.selectedMarine);
+    s.board.map.set(other.x, other.y, kLayerIndex, indexOf(s, other));
     carryAlong(s, *m);
     carryAlong(s, other);
-    Drawscrn(g);
+    drawBoard(g);
 }
 
 // 4. A heavy flamer and an assault cannon trade places, when the player says yes.
@@ -75,7 +75,7 @@ void offerWeaponSwap(Game& g, MarineRecord& m) {
         if (g.platform.askYesNo(kSwapTitle, kSwapCannonQuestion))
             m.weapons = static_cast<i16>((m.weapons & ~kWeaponCannon) | kWeaponFlamer);
     }
-    Drawscrn(g);
+    drawBoard(g);
 }
 
 }  // namespace
@@ -86,14 +86,14 @@ void placementLeftClick(Game& g, int shift, int x, int y) {
     MarineRecord* clicked = marineAt(s, x, y);
     if (!clicked) {
         moveSelected(g, x, y);
-    } else if (shift == kShiftKeyHeld && indexOf(s, *clicked) != s.mIdx) {
+    } else if (shift == kShiftKeyHeld && indexOf(s, *clicked) != s.turn.selectedMarine) {
         exchange(g, *clicked);
     } else if (shift == kCtrlKeyHeld) {
         offerWeaponSwap(g, *clicked);
     } else {
         // 5.
-        s.mIdx = static_cast<i16>(indexOf(s, *clicked));
-        Drawscrn(g);
+        s.turn.selectedMarine = static_cast<i16>(indexOf(s, *clicked));
+        drawBoard(g);
     }
 }
 

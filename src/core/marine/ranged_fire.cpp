@@ -21,40 +21,40 @@ namespace {
 
 // The bonus of a standing marine firing again at the target of its previous shot.
 void setSustainedFireBonus(GameState& s) {
-    s.SusFireBonus = s.tx == s.old_x && s.ty == s.old_y && s.moveNfire == 0 ? 1 : 0;
+    s.turn.sustainedFireBonus = s.tx == s.turn.lastTargetX && s.ty == s.turn.lastTargetY && s.turn.moveAndFire == 0 ? 1 : 0;
 }
 
 // The marine's gun resolves its shot at (tx, ty).
 void resolveShot(Game& g, const MarineRecord& m) {
     GameState& s = g.s;
     if (firesCannon(m))
-        ResolveCannonShot(g, s.tx, s.ty);
+        fireCannonAt(g, s.tx, s.ty);
     else
-        ShootAtSkarrid(g, s.mIdx);
+        shootStormKinter(g, s.turn.selectedMarine);
 }
 
 // A shot of a move-and-fire step is free; any other costs a point.
 void payForShot(Game& g) {
-    if (g.s.moveNfire == 1)
+    if (g.s.turn.moveAndFire == 1)
         clearMessages(g);
     else
-        ChangeAP(g, kGunShotCost);
+        spendActionPoints(g, kGunShotCost);
 }
 
-// AutoFire step 4: the one target in sight is (fx, fy).
+// fireAtFrontalZone step 4: the one target in sight is (fx, fy).
 void fireAtLoneTarget(Game& g, MarineRecord& m, int fx, int fy) {
     GameState& s = g.s;
     s.tx = wrap16(fx);
     s.ty = wrap16(fy);
     setSustainedFireBonus(s);
     payForShot(g);
-    s.old_x = s.tx;
-    s.old_y = s.ty;
-    s.moveNfire = 0;
-    BreakOverwatch(g, s.mIdx);
-    FireKinter(g);
+    s.turn.lastTargetX = s.tx;
+    s.turn.lastTargetY = s.ty;
+    s.turn.moveAndFire = 0;
+    breakOverwatch(g, s.turn.selectedMarine);
+    shotEffects(g);
     resolveShot(g, m);
-    SetButtons(g);
+    refreshPanel(g);
 }
 
 }  // namespace
@@ -63,34 +63,34 @@ void fireButtonAction(Game& g) {
     GameState& s = g.s;
     MarineRecord* m = selectedMarine(s);
     // 1.
-    ClearUndo(g);
+    dropUndo(g);
     // 2.
-    if (s.Targeting == 3) {
-        SetFire(g);
-        s.Targeting = 0;
-        if (m) DrawTile(g, m->x, m->y);
-        SetButtons(g);
+    if (s.turn.targeting == 3) {
+        lightFlameChain(g);
+        s.turn.targeting = 0;
+        if (m) drawTile(g, m->x, m->y);
+        refreshPanel(g);
         return;
     }
     // 3.
     if (!m) return;
     if (m->weapons & kWeaponFlamer) {
         g.platform.setCursor(CursorKind::Targeting);
-        FireFlamer(g);
+        startFlameChain(g);
     } else if (m->weapons & (kWeaponKinter | kWeaponCannon)) {
-        AutoFire(g);
+        fireAtFrontalZone(g);
     }
 }
 
-void MFire_Button_Click(Game& g) {
+void armMoveAndFire(Game& g) {
     GameState& s = g.s;
     const MarineRecord* m = selectedMarine(s);
     if (!m || m->weaponState == kWeaponJammed) return;
-    BreakOverwatch(g, s.mIdx);
-    s.moveNfire = 1;
+    breakOverwatch(g, s.turn.selectedMarine);
+    s.turn.moveAndFire = 1;
 }
 
-void AutoFire(Game& g) {
+void fireAtFrontalZone(Game& g) {
     GameState& s = g.s;
     MarineRecord* m = selectedMarine(s);
     if (!m) return;
@@ -100,8 +100,8 @@ void AutoFire(Game& g) {
     s.oy = m->y;
     // 2. Columns outer, rows inner; the last find is the one kept.
     int found = 0, fx = 0, fy = 0;
-    for (int x = s.minXused; x <= s.maxXused; ++x) {
-        for (int y = s.minYused; y <= s.maxYused; ++y) {
+    for (int x = s.board.minX; x <= s.board.maxX; ++x) {
+        for (int y = s.board.minY; y <= s.board.maxY; ++y) {
             if (!isScanTarget(s, x, y) || !inFrontalZone(s, x, y)) continue;
             ++found;
             fx = x;
@@ -112,13 +112,13 @@ void AutoFire(Game& g) {
     // 3.-5.
     if (found == 0) {
         g.panel[Button::kinter].enabled = true;
-        s.moveNfire = 0;
+        s.turn.moveAndFire = 0;
     } else if (found == 1) {
         fireAtLoneTarget(g, *m, fx, fy);
     } else {
         g.platform.setCursor(CursorKind::Targeting);
-        s.Targeting = 1;
-        Drawscrn(g);
+        s.turn.targeting = 1;
+        drawBoard(g);
         g.platform.playSound(kPipCue, SoundMode::Async);
     }
 }
@@ -127,50 +127,50 @@ void pickTargetClick(Game& g) {
     GameState& s = g.s;
     MarineRecord* m = selectedMarine(s);
     if (!m || !isPickTarget(s, s.tx, s.ty)) {
-        s.moveNfire = 0;
-        s.Targeting = 0;
+        s.turn.moveAndFire = 0;
+        s.turn.targeting = 0;
         clearTargetCircles(g);
         return;
     }
     setSustainedFireBonus(s);
     if (inFrontalZone(s, s.tx, s.ty)) {
-        ClearUndo(g);
-        s.old_x = s.tx;
-        s.old_y = s.ty;
+        dropUndo(g);
+        s.turn.lastTargetX = s.tx;
+        s.turn.lastTargetY = s.ty;
         payForShot(g);
-        FireKinter(g);
+        shotEffects(g);
         resolveShot(g, *m);
         // A storm kinter's overkill left to pick keeps the board modal.
-        if (s.Targeting != 2) s.Targeting = 0;
-        BreakOverwatch(g, s.mIdx);
-        SetButtons(g);
+        if (s.turn.targeting != 2) s.turn.targeting = 0;
+        breakOverwatch(g, s.turn.selectedMarine);
+        refreshPanel(g);
         // Only a shot taken uses up the move-and-fire: a target out of sight leaves the choice
         // open, and the shot still to come is still the free one.
-        s.moveNfire = 0;
+        s.turn.moveAndFire = 0;
     }
     clearMessages(g);
 }
 
 void pickOverkillClick(Game& g) {
     GameState& s = g.s;
-    ClearUndo(g);
+    dropUndo(g);
     const MarineRecord* m = selectedMarine(s);
     const int reach = m && firesCannon(*m) ? kCannonOverkillRadius : kKinterOverkillRadius;
     const int x = s.tx, y = s.ty;
     const bool valid =
-        std::abs(x - s.old_x) <= reach && std::abs(y - s.old_y) <= reach && inFrontalZone(s, x, y);
+        std::abs(x - s.turn.lastTargetX) <= reach && std::abs(y - s.turn.lastTargetY) <= reach && inFrontalZone(s, x, y);
     if (valid) {
-        TileHitByKinter(g);
-        DrawTile(g, x, y);
+        hitCell(g);
+        drawTile(g, x, y);
     } else {
         g.platform.infoBox("Vaskorr", kNotOverkillText);
     }
-    s.Targeting = 0;
-    SetButtons(g);
+    s.turn.targeting = 0;
+    refreshPanel(g);
     clearTargetCircles(g);
-    s.old_x = -1;
-    s.old_y = -1;
-    s.TargetPicked = true;
+    s.turn.lastTargetX = -1;
+    s.turn.lastTargetY = -1;
+    s.turn.targetPicked = true;
 }
 
 }  // namespace vaskorr

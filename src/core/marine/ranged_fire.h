@@ -8,16 +8,16 @@ namespace vaskorr {
 
 inline constexpr const char* kNotOverkillText = "Not a valid Overkill location";
 
-// The fire button's action (kinter_Click): confirms a flame chain being laid, starts one for a
+// The fire button's action (fireOrder): confirms a flame chain being laid, starts one for a
 // heavy flamer, or scans for targets and fires a gun.
 void fireButtonAction(Game& g);
 
 // Arms move-and-fire: the marine's next step or turn ends with a free shot.
-void MFire_Button_Click(Game& g);
+void armMoveAndFire(Game& g);
 
 // Scans the frontal zone of the selected marine: fires at a lone target, rings several for the
 // player to pick, and spends nothing when there is none.
-void AutoFire(Game& g);
+void fireAtFrontalZone(Game& g);
 
 // The board click while several targets are ringed (Targeting 1): fires at a target in sight,
 // cancels on a cell that holds none.

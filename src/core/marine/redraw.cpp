@@ -7,20 +7,20 @@ namespace {
 
 // The markers of a cell (rings, the selection) are painted with the cell.
 void redrawMarkers(Game& g, int x, int y) {
-    DrawTile(g, x, y);
+    drawTile(g, x, y);
 }
 
 }  // namespace
 
-void RedrawNeighbourTiles(Game& g, int x, int y) {
+void redrawAround(Game& g, int x, int y) {
     for (int dx = -1; dx <= 1; ++dx)
-        for (int dy = -1; dy <= 1; ++dy) DrawTile(g, x + dx, y + dy);
+        for (int dy = -1; dy <= 1; ++dy) drawTile(g, x + dx, y + dy);
     for (int dx = -1; dx <= 1; ++dx)
         for (int dy = -1; dy <= 1; ++dy)
             if (dx != 0 || dy != 0) redrawMarkers(g, x + dx, y + dy);
 }
 
-void RedrawNeighbourMarkers(Game& g, int x, int y) {
+void redrawMarkersAround(Game& g, int x, int y) {
     for (int dx = -1; dx <= 1; ++dx)
         for (int dy = -1; dy <= 1; ++dy) redrawMarkers(g, x + dx, y + dy);
 }

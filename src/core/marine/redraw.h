@@ -1,5 +1,5 @@
 // The neighbourhood redraws of the marine actions. The window paints; the rules only say which
-// cells changed (DrawTile, turn/view.h, redraws one).
+// cells changed (drawTile, turn/view.h, redraws one).
 #pragma once
 
 #include "state/game.h"
@@ -8,9 +8,9 @@ namespace vaskorr {
 
 // Redraws the nine tiles of the 3 x 3 block centred on (x, y), then the markers of the eight
 // cells around it.
-void RedrawNeighbourTiles(Game& g, int x, int y);
+void redrawAround(Game& g, int x, int y);
 
 // Redraws the overlay markers of the nine cells of the 3 x 3 block centred on (x, y).
-void RedrawNeighbourMarkers(Game& g, int x, int y);
+void redrawMarkersAround(Game& g, int x, int y);
 
 }  // namespace vaskorr

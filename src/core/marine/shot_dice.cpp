@@ -23,7 +23,7 @@ constexpr int kHitFace = 5;  // a gun die of 5 or more hits with the bonus, or f
 
 MarineRecord* marineNumbered(GameState& s, int index) {
     const int k = tableIndex(index, kMarineCount);
-    return k < 0 ? nullptr : &s.marines[static_cast<std::size_t>(k)];
+    return k < 0 ? nullptr : &s.board.marines[static_cast<std::size_t>(k)];
 }
 
 int gunDie(Game& g) {
@@ -43,54 +43,54 @@ bool firesCannon(const MarineRecord& m) {
     return (m.weapons & kWeaponCannon) != 0;
 }
 
-void FireKinter(Game& g) {
+void shotEffects(Game& g) {
     GameState& s = g.s;
     MarineRecord* m = selectedMarine(s);
     if (!m) return;
-    const int fx = Check_FSX(m->x, m->facing), fy = Check_FSY(m->y, m->facing);
-    const i16 kept = s.map.at(fx, fy, kLayerFire);
-    s.map.set(fx, fy, kLayerFire, kFireMuzzle);
-    DrawTile(g, fx, fy);
+    const int fx = frontX(m->x, m->facing), fy = frontY(m->y, m->facing);
+    const i16 kept = s.board.map.at(fx, fy, kLayerFire);
+    s.board.map.set(fx, fy, kLayerFire, kFireMuzzle);
+    drawTile(g, fx, fy);
     g.platform.redrawCell(m->x, m->y);
     if (firesCannon(*m)) {
         g.platform.playSound(kCannonCue, SoundMode::Async);
-        SHSleep(g, kCannonPause);
-    } else if (s.MarinePhase == 1) {
+        pause(g, kCannonPause);
+    } else if (s.turn.marinePhase == 1) {
         g.platform.playSound(kKinterCue, SoundMode::Async);
-        SHSleep(g, kKinterPause);
+        pause(g, kKinterPause);
     } else {
         g.platform.playSound(kOverwatchShotCue, SoundMode::Async);
-        SHSleep(g, kOverwatchPause);
+        pause(g, kOverwatchPause);
     }
-    s.map.set(fx, fy, kLayerFire, kept);
-    DrawTile(g, fx, fy);
+    s.board.map.set(fx, fy, kLayerFire, kept);
+    drawTile(g, fx, fy);
     clearTargetCircles(g);
-    ++s.stats_Shots;
+    ++s.stats.shots;
 }
 
-void ShootAtSkarrid(Game& g, int index) {
+void shootStormKinter(Game& g, int index) {
     GameState& s = g.s;
     // 1. The bonus is read once, as it stood when the shot was fired.
     g.rng.reseedFromClock();
     const int d1 = gunDie(g), d2 = gunDie(g), d3 = gunDie(g);
-    const bool bonus = s.SusFireBonus >= 1;
-    s.Targeting = 0;
+    const bool bonus = s.turn.sustainedFireBonus >= 1;
+    s.turn.targeting = 0;
     // 2.
     const bool hit = d1 == 6 || d2 == 6 || (bonus && (d1 >= kHitFace || d2 >= kHitFace));
-    if (hit) TileHitByKinter(g);
+    if (hit) hitCell(g);
     // 3.
     const bool overkill = (d1 == 6 && d2 == 6) || (bonus && d1 >= kHitFace && d2 >= kHitFace);
-    if (overkill && s.MarinePhase == 1) {
-        AutoOverkill(g, kKinterOverkillRadius);
-        if (s.Targeting == 2) announceOverkill(g, kKinterOverkillPrompt);
+    if (overkill && s.turn.marinePhase == 1) {
+        findOverkillTargets(g, kKinterOverkillRadius);
+        if (s.turn.targeting == 2) announceOverkill(g, kKinterOverkillPrompt);
     }
     // 4.
     if (!hit) g.platform.playSound("\\sound\\ric" + std::to_string(d1) + ".wav", SoundMode::Async);
     // 5. Only overwatch fire jams a storm kinter.
-    if (s.MarinePhase == 0 && d3 == 6) JamWeapon(g, index);
+    if (s.turn.marinePhase == 0 && d3 == 6) jamWeapon(g, index);
 }
 
-void ResolveCannonShot(Game& g, int x, int y) {
+void fireCannonAt(Game& g, int x, int y) {
     GameState& s = g.s;
     // 1.
     const int d1 = gunDie(g), d2 = gunDie(g), d3 = gunDie(g), d4 = gunDie(g);
@@ -99,22 +99,22 @@ void ResolveCannonShot(Game& g, int x, int y) {
     if (hits >= 1) {
         s.tx = wrap16(x);
         s.ty = wrap16(y);
-        TileHitByKinter(g);
+        hitCell(g);
         --hits;
     }
     // 3. Overwatch fire loses the extra hits.
-    for (; s.MarinePhase == 1 && hits > 0; --hits) {
-        AutoOverkill(g, kCannonOverkillRadius);
-        if (s.Targeting != 2) continue;
-        s.TargetPicked = false;
+    for (; s.turn.marinePhase == 1 && hits > 0; --hits) {
+        findOverkillTargets(g, kCannonOverkillRadius);
+        if (s.turn.targeting != 2) continue;
+        s.turn.targetPicked = false;
         announceOverkill(g, kCannonOverkillPrompt);
-        WaitForTargetPick(g);
+        awaitOverkillPick(g);
     }
     // 4.
-    if (d4 == 6) JamWeapon(g, s.mIdx);
+    if (d4 == 6) jamWeapon(g, s.turn.selectedMarine);
 }
 
-void AutoOverkill(Game& g, int radius) {
+void findOverkillTargets(Game& g, int radius) {
     GameState& s = g.s;
     // 1.
     if (const MarineRecord* m = selectedMarine(s)) {
@@ -122,8 +122,8 @@ void AutoOverkill(Game& g, int radius) {
         s.oy = m->y;
     }
     int found = 0, fx = 0, fy = 0;
-    for (int x = s.old_x - radius; x <= s.old_x + radius; ++x) {
-        for (int y = s.old_y - radius; y <= s.old_y + radius; ++y) {
+    for (int x = s.turn.lastTargetX - radius; x <= s.turn.lastTargetX + radius; ++x) {
+        for (int y = s.turn.lastTargetY - radius; y <= s.turn.lastTargetY + radius; ++y) {
             if (!isOverkillCandidate(s, x, y) || !inFrontalZone(s, x, y)) continue;
             ringTarget(s, x, y);
             ++found;
@@ -133,49 +133,49 @@ void AutoOverkill(Game& g, int radius) {
     }
     // 2.
     if (found == 0) {
-        s.Targeting = 0;
+        s.turn.targeting = 0;
     } else if (found == 1) {
         s.tx = wrap16(fx);
         s.ty = wrap16(fy);
-        TileHitByKinter(g);
-        DrawTile(g, fx, fy);
-        s.Targeting = 0;
+        hitCell(g);
+        drawTile(g, fx, fy);
+        s.turn.targeting = 0;
         clearTargetCircles(g);
     } else {
-        s.Targeting = 2;
-        Drawscrn(g);
+        s.turn.targeting = 2;
+        drawBoard(g);
         g.platform.playSound(kPipCue, SoundMode::Async);
     }
 }
 
 bool awaitingOverkillPick(const GameState& s) {
-    return !s.TargetPicked;
+    return !s.turn.targetPicked;
 }
 
-void WaitForTargetPick(Game& g) {
+void awaitOverkillPick(Game& g) {
     GameState& s = g.s;
-    while (!s.TargetPicked) {
+    while (!s.turn.targetPicked) {
         if (g.platform.pumpEvents()) continue;
         // No pick can come: the extra hit is lost, as after a pick off target.
-        s.Targeting = 0;
-        s.old_x = -1;
-        s.old_y = -1;
-        s.TargetPicked = true;
+        s.turn.targeting = 0;
+        s.turn.lastTargetX = -1;
+        s.turn.lastTargetY = -1;
+        s.turn.targetPicked = true;
         g.platform.setCursor(CursorKind::Normal);
         clearTargetCircles(g);
     }
 }
 
-void JamWeapon(Game& g, int index) {
+void jamWeapon(Game& g, int index) {
     MarineRecord* m = marineNumbered(g.s, index);
     if (!m) return;
     g.platform.playSound(kJamCue, SoundMode::Async);
     m->weaponState = kWeaponJammed;
-    DrawTile(g, m->x, m->y);
+    drawTile(g, m->x, m->y);
     g.panel.wpnStatus = firesCannon(*m) ? kCannonJammedText : kKinterJammedText;
     g.panel.wpnStatusColor = kJammedColor;
     g.platform.redrawBoard();
-    SHSleep(g, kJamPause);
+    pause(g, kJamPause);
 }
 
 }  // namespace vaskorr

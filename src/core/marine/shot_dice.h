@@ -26,27 +26,27 @@ inline constexpr int kCannonOverkillRadius = 2;
 bool firesCannon(const MarineRecord& m);
 
 // The sound and muzzle flash of the selected marine's shot; counts the shot.
-void FireKinter(Game& g);
+void shotEffects(Game& g);
 
 // The storm kinter of marine `index` fires at (tx, ty).
-void ShootAtSkarrid(Game& g, int index);
+void shootStormKinter(Game& g, int index);
 
 // The selected marine's assault cannon fires at (x, y). In the marine phase the extra hits go,
 // one by one, to targets near the first, picked by the player when several are in reach.
-void ResolveCannonShot(Game& g, int x, int y);
+void fireCannonAt(Game& g, int x, int y);
 
 // Finds the overkill targets within `radius` of (old_x, old_y): none, one (hit at once), or
 // several (ringed, for the player to pick).
-void AutoOverkill(Game& g, int radius);
+void findOverkillTargets(Game& g, int radius);
 
 // Handles the player's input until the overkill pick is made. When no input can come any more the
 // pick is abandoned: the extra hit is lost and the board is left as after any shot.
-void WaitForTargetPick(Game& g);
+void awaitOverkillPick(Game& g);
 
 // True while the cannon waits for its overkill pick: no other order may run meanwhile.
 bool awaitingOverkillPick(const GameState& s);
 
 // Jams the gun of marine `index`.
-void JamWeapon(Game& g, int index);
+void jamWeapon(Game& g, int index);
 
 }  // namespace vaskorr

@@ -16,13 +16,13 @@ constexpr int kDampingHitsToDestroy = 2;
 // 2. The damping controls of TORVAK 5 give way at the second hit.
 void hitDampingControls(Game& g) {
     GameState& s = g.s;
-    ++s.WinCount;
-    if (s.WinCount < kDampingHitsToDestroy) {
+    ++s.progress.winCount;
+    if (s.progress.winCount < kDampingHitsToDestroy) {
         g.platform.playSound(kDoorHitCue, SoundMode::Async);
     } else {
-        s.targetX = s.tx;
-        s.targetY = s.ty;
-        DestroyTargetObject(g);
+        s.board.targetX = s.tx;
+        s.board.targetY = s.ty;
+        destroyTargetObject(g);
     }
     showMessage(g, kDampingHitText);
 }
@@ -31,14 +31,14 @@ void hitDampingControls(Game& g) {
 void hitPod(Game& g, int counter) {
     GameState& s = g.s;
     if (MarineRecord* m = selectedMarine(s)) m->target = 1;
-    s.OverFear = 0;
-    i16& hits = s.podHits[static_cast<std::size_t>(counter)];
+    s.mission.overwatchFear = 0;
+    i16& hits = s.progress.podHits[static_cast<std::size_t>(counter)];
     if (hits <= 0) return;
-    ++s.WinCount;
+    ++s.progress.winCount;
     --hits;
     if (hits >= 1) {
         g.platform.playSound(kDoorHitCue, SoundMode::Async);
-        DrawTile(g, s.tx, s.ty);
+        drawTile(g, s.tx, s.ty);
     } else {
         destroyObjectAt(g, s.tx, s.ty);
     }
@@ -61,31 +61,31 @@ int podCounter(int object) {
     }
 }
 
-void TileHitByKinter(Game& g) {
+void hitCell(Game& g) {
     GameState& s = g.s;
     const int x = s.tx, y = s.ty;
     // 1.
-    ++s.stats_Hits;
+    ++s.stats.hits;
     const i16 object = objectOn(s, x, y);
     // 2.
-    if (s.Campaign == 2 && s.Mission == 5 && object == kObjectDamping) {
+    if (s.mission.campaign == 2 && s.mission.number == 5 && object == kObjectDamping) {
         hitDampingControls(g);
         return;
     }
     // 3.
-    if (const int counter = podCounter(object); s.Campaign == 3 && s.Mission == 5 && counter >= 0)
+    if (const int counter = podCounter(object); s.mission.campaign == 3 && s.mission.number == 5 && counter >= 0)
         hitPod(g, counter);
     // 4.
-    if (Loc_Object(s, x, y) == kOccupantSkarrid) KillSkarrid(g, s.map.at(x, y, kLayerIndex));
+    if (occupantAt(s, x, y) == kOccupantSkarrid) killSkarrid(g, s.board.map.at(x, y, kLayerIndex));
     // 5.
-    if (Loc_Door(s, x, y) == kDoorClosed) {
-        s.map.set(x, y, kLayerDoor, kDoorDestroyed);
-        DrawTile(g, x, y);
+    if (doorStateAt(s, x, y) == kDoorClosed) {
+        s.board.map.set(x, y, kLayerDoor, kDoorDestroyed);
+        drawTile(g, x, y);
         g.platform.playSound(kDoorHitCue, SoundMode::Async);
     }
     // 6.
-    CheckBlips(g);
-    s.SusFireBonus = 0;
+    revealSeenBlips(g);
+    s.turn.sustainedFireBonus = 0;
 }
 
 }  // namespace vaskorr

@@ -12,6 +12,6 @@ inline constexpr const char* kDampingHitText = "Damping controls hit!";
 int podCounter(int object);
 
 // One hit on the cell (tx, ty), counted in the statistics whatever it strikes.
-void TileHitByKinter(Game& g);
+void hitCell(Game& g);
 
 }  // namespace vaskorr

@@ -3,7 +3,7 @@
 namespace vaskorr {
 
 std::string briefingPage(const GameState& s) {
-    return "maps/" + std::to_string(s.Campaign) + std::to_string(s.Mission) + ".html";
+    return "maps/" + std::to_string(s.mission.campaign) + std::to_string(s.mission.number) + ".html";
 }
 
 bool loadBriefing(Game& g) { return g.platform.showBriefing(briefingPage(g.s)); }

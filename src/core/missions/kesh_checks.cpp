@@ -26,7 +26,7 @@ int burningCells(const GameState& s, Room room, Burning burning) {
     int count = 0;
     for (int x = room.x; x < room.x + kRoomSide; ++x)
         for (int y = room.y; y < room.y + kRoomSide; ++y)
-            if (burning(s.map.at(x, y, kLayerFire))) ++count;
+            if (burning(s.board.map.at(x, y, kLayerFire))) ++count;
     return count;
 }
 
@@ -37,15 +37,15 @@ i16 roomProgress(const GameState& s, Room room, i16 doneBefore) {
 }
 
 void failWhenOutOfFuel(Game& g, int cellsToBurn) {
-    if (flamerFuelShort(g.s, cellsToBurn)) ShowReport(g, kResultFailed);
+    if (flamerFuelShort(g.s, cellsToBurn)) endMission(g, kResultFailed);
 }
 
 void killTarget(Game& g) {
-    if (g.s.KillCount > 29) ShowReport(g, kResultCompleted);
+    if (g.s.progress.killCount > 29) endMission(g, kResultCompleted);
 }
 
 void failWhenDataUnitLost(Game& g) {
-    if (g.s.mokState == 2) ShowReport(g, kResultFailed);
+    if (g.s.board.objectState == 2) endMission(g, kResultFailed);
 }
 
 // --- KESH 3: a data unit left on the floor wanders off ------------------------------------------
@@ -58,7 +58,7 @@ bool offGrid(int x, int y) {
 }
 
 bool canWanderTo(const GameState& s, int x, int y) {
-    return Loc_Tile(s, x, y) != 0 && s.map.at(x, y, kLayerFire) < 1;
+    return floorAt(s, x, y) != 0 && s.board.map.at(x, y, kLayerFire) < 1;
 }
 
 // Whether a draw of the die can ever end: some neighbour takes the unit, or lies off the grid.
@@ -73,95 +73,95 @@ bool anyWayOut(const GameState& s, int x, int y) {
 // (an opening counts as one of the three).
 void wander(Game& g) {
     GameState& s = g.s;
-    if (s.map.at(s.mokX, s.mokY, kLayerObject) != kObjectDataUnit) return;  // nothing lies there
-    s.CenterX = s.mokX;
-    s.CenterY = s.mokY;
-    Drawscrn(g);
+    if (s.board.map.at(s.board.objectX, s.board.objectY, kLayerObject) != kObjectDataUnit) return;  // nothing lies there
+    s.view.centerX = s.board.objectX;
+    s.view.centerY = s.board.objectY;
+    drawBoard(g);
     for (int steps = 0; steps < kWanderSteps;) {
-        if (!anyWayOut(s, s.mokX, s.mokY)) return;
+        if (!anyWayOut(s, s.board.objectX, s.board.objectY)) return;
         // The die names the neighbours from north clockwise, as the tie order does.
         const Offset d = kNeighbourOrder[static_cast<std::size_t>(g.rng.die(8) - 1)];
-        const int x = s.mokX + d.dx, y = s.mokY + d.dy;
+        const int x = s.board.objectX + d.dx, y = s.board.objectY + d.dy;
         if (offGrid(x, y)) return;
         if (!canWanderTo(s, x, y)) continue;
         ++steps;
-        if (Loc_Door(s, x, y) == kDoorClosed) {
-            OpenDoor(g, x, y);
+        if (doorStateAt(s, x, y) == kDoorClosed) {
+            openDoor(g, x, y);
         } else {
-            s.map.set(s.mokX, s.mokY, kLayerObject, 0);
-            DrawTile(g, s.mokX, s.mokY);
-            s.mokX = static_cast<i16>(x);
-            s.mokY = static_cast<i16>(y);
-            s.map.set(x, y, kLayerObject, kObjectDataUnit);
-            DrawTile(g, x, y);
+            s.board.map.set(s.board.objectX, s.board.objectY, kLayerObject, 0);
+            drawTile(g, s.board.objectX, s.board.objectY);
+            s.board.objectX = static_cast<i16>(x);
+            s.board.objectY = static_cast<i16>(y);
+            s.board.map.set(x, y, kLayerObject, kObjectDataUnit);
+            drawTile(g, x, y);
         }
-        if (steps < kWanderSteps) SHSleep(g, kWanderPause);
+        if (steps < kWanderSteps) pause(g, kWanderPause);
     }
 }
 
 }  // namespace
 
-void KESH_1_EndofMarinePhase(Game& g) {
+void kesh1AfterMarinePhase(Game& g) {
     if (burningCells(g.s, kSouthRoom, [](i16 f) { return f >= 1; }) == kRoomCells)
-        ShowReport(g, kResultCompleted);
+        endMission(g, kResultCompleted);
 }
 
-void KESH_1_EndofSkarridPhase(Game& g) {
+void kesh1AfterSkarridPhase(Game& g) {
     failWhenOutOfFuel(g, kRoomCells);
 }
 
-void KESH_2_EndofMarinePhase(Game& g) {
+void kesh2AfterMarinePhase(Game& g) {
     killTarget(g);
 }
 
-void KESH_2_EndofSkarridPhase(Game& g) {
+void kesh2AfterSkarridPhase(Game& g) {
     killTarget(g);
 }
 
-void KESH_3_EndofMarinePhase(Game& g) {
+void kesh3AfterMarinePhase(Game& g) {
     failWhenDataUnitLost(g);
     switch (followCargo(g.s, kObjectDataUnit)) {
         case CargoWhere::Carried:
             return;
         case CargoWhere::Escaped:
-            ShowReport(g, kResultCompleted);
+            endMission(g, kResultCompleted);
         case CargoWhere::Loose:
             wander(g);
             return;
     }
 }
 
-void KESH_3_EndofSkarridPhase(Game& g) {
+void kesh3AfterSkarridPhase(Game& g) {
     failWhenDataUnitLost(g);
 }
 
-void KESH_4_EndofMarinePhase(Game& g) {
+void kesh4AfterMarinePhase(Game& g) {
     GameState& s = g.s;
-    s.mw1 = roomProgress(s, kWesternRoomA, s.mw1);
-    s.mw2 = roomProgress(s, kWesternRoomB, s.mw2);
-    if (s.mw1 == kRoomCells && s.mw2 == kRoomCells) ShowReport(g, kResultCompleted);
+    s.progress.counterA = roomProgress(s, kWesternRoomA, s.progress.counterA);
+    s.progress.counterB = roomProgress(s, kWesternRoomB, s.progress.counterB);
+    if (s.progress.counterA == kRoomCells && s.progress.counterB == kRoomCells) endMission(g, kResultCompleted);
     // A room burnt only in part starts from nothing at the next check.
-    if (s.mw1 < kRoomCells) s.mw1 = 0;
-    if (s.mw2 < kRoomCells) s.mw2 = 0;
+    if (s.progress.counterA < kRoomCells) s.progress.counterA = 0;
+    if (s.progress.counterB < kRoomCells) s.progress.counterB = 0;
 }
 
-void KESH_4_EndofSkarridPhase(Game& g) {
-    failWhenOutOfFuel(g, 2 * kRoomCells - g.s.mw1 - g.s.mw2);
+void kesh4AfterSkarridPhase(Game& g) {
+    failWhenOutOfFuel(g, 2 * kRoomCells - g.s.progress.counterA - g.s.progress.counterB);
 }
 
-void KESH_5_EndofMarinePhase(Game& g) {
+void kesh5AfterMarinePhase(Game& g) {
     clearExitMarks(g.s);
-    if (g.s.WinCount > 4) ShowReport(g, kResultCompleted);
+    if (g.s.progress.winCount > 4) endMission(g, kResultCompleted);
 }
 
-void KESH_6_EndofSkarridPhase(Game& g) {
+void kesh6AfterSkarridPhase(Game& g) {
     GameState& s = g.s;
     // A map with no toxins to defend is held for the turns alone (the player was told at the
     // start).
-    const bool haveToxins = s.targetX >= 0 && s.targetY >= 0;
-    if (haveToxins && s.map.at(s.targetX, s.targetY, kLayerObject) != kObjectToxins)
-        ShowReport(g, kResultFailed);
-    if (s.TurnCount >= 16) ShowReport(g, kResultCompleted);
+    const bool haveToxins = s.board.targetX >= 0 && s.board.targetY >= 0;
+    if (haveToxins && s.board.map.at(s.board.targetX, s.board.targetY, kLayerObject) != kObjectToxins)
+        endMission(g, kResultFailed);
+    if (s.turn.turnCount >= 16) endMission(g, kResultCompleted);
 }
 
 }  // namespace vaskorr

@@ -15,23 +15,23 @@ constexpr SquadPlan kWestFirst = firstSquad(RowsDownColumnsRight, kWest);
 constexpr SetupPlan kKesh1 = {
     .vars = {.targetFlamer = 1, .blipsPerTurn = 1},
     .squads = {kWestFirst},
-    .arm = Set_Marine_Weapons,
+    .arm = armMarine,
 };
 
 // --- KESH 3: the data unit leaves with the squads ---------------------------------------------
 
 // The standard kits, and the data unit in the hands of slot 4, who becomes the Skarrid's quarry.
 void armKesh3(Game& g, int slot) {
-    MarineRecord& m = g.s.marines[static_cast<std::size_t>(slot)];
+    MarineRecord& m = g.s.board.marines[static_cast<std::size_t>(slot)];
     m.target = 0;
     m.cargo = 0;
     issueKit(m, standardKit(slot));
     if (slot == 4) {
         m.cargo = kObjectDataUnit;
         m.target = 1;
-        g.s.mokX = m.x;
-        g.s.mokY = m.y;
-        g.s.mokState = 0;
+        g.s.board.objectX = m.x;
+        g.s.board.objectY = m.y;
+        g.s.board.objectState = 0;
     }
 }
 
@@ -39,7 +39,7 @@ void armKesh3(Game& g, int slot) {
 void markKesh3Targets(Game& g) {
     for (int draw = 0; draw < 2; ++draw) {
         int slot = g.rng.die(9);
-        g.s.marines[static_cast<std::size_t>(slot)].target = 1;
+        g.s.board.marines[static_cast<std::size_t>(slot)].target = 1;
     }
 }
 
@@ -55,8 +55,8 @@ constexpr SetupPlan kKesh3 = {
 // --- KESH 4, 5, 6 -----------------------------------------------------------------------------
 
 void clearRoomCounts(Game& g) {
-    g.s.mw1 = 0;
-    g.s.mw2 = 0;
+    g.s.progress.counterA = 0;
+    g.s.progress.counterB = 0;
 }
 
 constexpr SetupPlan kKesh4 = {
@@ -64,12 +64,12 @@ constexpr SetupPlan kKesh4 = {
     .squads = {kWestFirst, secondSquad(RowsDownColumnsRight, kWest)},
     .squadCount = 2,
     .roster = kRosterTwoSquads,
-    .arm = Set_Marine_Weapons,
+    .arm = armMarine,
     .ownVariables = clearRoomCounts,
 };
 
 void clearEscapes(Game& g) {
-    g.s.WinCount = 0;
+    g.s.progress.winCount = 0;
 }
 
 constexpr SetupPlan kKesh5 = {
@@ -77,7 +77,7 @@ constexpr SetupPlan kKesh5 = {
     .squads = {kWestFirst, secondSquad(RowsDownColumnsLeft, kEast)},
     .squadCount = 2,
     .roster = kRosterTwoSquads,
-    .arm = Set_Marine_Weapons,
+    .arm = armMarine,
     .ownVariables = clearEscapes,
 };
 
@@ -86,7 +86,7 @@ constexpr SetupPlan kKesh6 = {
     .squads = {kWestFirst, secondSquad(RowsDownColumnsRight, kEast)},
     .squadCount = 2,
     .roster = kRosterTwoSquads,
-    .arm = Set_Marine_Weapons,
+    .arm = armMarine,
 };
 
 // --- KESH 2: a squad scattered by the drop -----------------------------------------------------
@@ -97,14 +97,14 @@ constexpr MissionVariables kKesh2Variables = {.blipsPerTurn = 2, .overFear = 2};
 void removeRandomStartSquare(Game& g) {
     GameState& s = g.s;
     int count = 0;
-    for (int y = s.minYused; y <= s.maxYused; ++y)
-        for (int x = s.minXused; x <= s.maxXused; ++x)
-            if (s.map.at(x, y, kLayerMarker) == kMarkerStartSquad1) ++count;
+    for (int y = s.board.minY; y <= s.board.maxY; ++y)
+        for (int x = s.board.minX; x <= s.board.maxX; ++x)
+            if (s.board.map.at(x, y, kLayerMarker) == kMarkerStartSquad1) ++count;
     int chosen = static_cast<int>(count * g.rng.next() + 1);
-    for (int y = s.minYused; y <= s.maxYused; ++y) {
-        for (int x = s.minXused; x <= s.maxXused; ++x) {
-            if (s.map.at(x, y, kLayerMarker) != kMarkerStartSquad1 || --chosen > 0) continue;
-            s.map.set(x, y, kLayerMarker, kMarkerNone);
+    for (int y = s.board.minY; y <= s.board.maxY; ++y) {
+        for (int x = s.board.minX; x <= s.board.maxX; ++x) {
+            if (s.board.map.at(x, y, kLayerMarker) != kMarkerStartSquad1 || --chosen > 0) continue;
+            s.board.map.set(x, y, kLayerMarker, kMarkerNone);
             return;
         }
     }
@@ -118,8 +118,8 @@ std::pair<int, int> blockCell(int x, int y, int k) {
 // A marine can land on floor that holds no door and no unit.
 bool canLandOn(const GameState& s, std::pair<int, int> cell) {
     auto [x, y] = cell;
-    return Loc_Tile(s, x, y) != 0 && Loc_Door(s, x, y) == kDoorNone &&
-           Loc_Object(s, x, y) == kOccupantNone;
+    return floorAt(s, x, y) != 0 && doorStateAt(s, x, y) == kDoorNone &&
+           occupantAt(s, x, y) == kOccupantNone;
 }
 
 // Lands marine `slot` somewhere in the block around the start square at (x, y), facing a random
@@ -128,7 +128,7 @@ void dropMarine(Game& g, int slot, int x, int y) {
     GameState& s = g.s;
     bool anyCell = false;
     for (int k = 1; k <= 9; ++k) anyCell = anyCell || canLandOn(s, blockCell(x, y, k));
-    s.map.set(x, y, kLayerMarker, kMarkerNone);
+    s.board.map.set(x, y, kLayerMarker, kMarkerNone);
     if (!anyCell) return;
     g.rng.reseedFromClock();
     std::pair<int, int> cell;
@@ -137,11 +137,11 @@ void dropMarine(Game& g, int slot, int x, int y) {
     } while (!canLandOn(s, cell));
     auto facing = static_cast<i16>(g.rng.die(4) - 1);
     deployMarine(s, slot, cell.first, cell.second, facing);
-    Set_Marine_Weapons(g, slot);
+    armMarine(g, slot);
 }
 
 bool onBoard(const GameState& s, int slot) {
-    return s.marines[static_cast<std::size_t>(slot)].onBoard != 0;
+    return s.board.marines[static_cast<std::size_t>(slot)].onBoard != 0;
 }
 
 bool squadAllDown(const GameState& s) {
@@ -167,37 +167,37 @@ void scatterSquad(Game& g) {
 
 }  // namespace
 
-void KESH_1_Setup(Game& g) {
+void setUpKesh1(Game& g) {
     runCommonSetup(g, kKesh1);
 }
 
-void KESH_2_Setup(Game& g) {
+void setUpKesh2(Game& g) {
     GameState& s = g.s;
     assignMissionVariables(s, kKesh2Variables);
-    s.mIdx = 0;
+    s.turn.selectedMarine = 0;
     removeRandomStartSquare(g);
     scatterSquad(g);
     storeMarineNames(s);
-    s.stats_MarineCount = kRosterOneSquad;
-    s.marCP = static_cast<i16>(g.rng.die(6));
-    s.mIdx = 0;
-    s.CenterX = s.marines[0].x;
-    s.CenterY = s.marines[0].y;
+    s.stats.marineCount = kRosterOneSquad;
+    s.turn.commandPoints = static_cast<i16>(g.rng.die(6));
+    s.turn.selectedMarine = 0;
+    s.view.centerX = s.board.marines[0].x;
+    s.view.centerY = s.board.marines[0].y;
     // No placement: the squad fights where it fell.
-    s.MarinePhase = 1;
-    FinishSetup(g);
+    s.turn.marinePhase = 1;
+    finishSetup(g);
 }
 
-void KESH_3_Setup(Game& g) {
+void setUpKesh3(Game& g) {
     runCommonSetup(g, kKesh3);
 }
-void KESH_4_Setup(Game& g) {
+void setUpKesh4(Game& g) {
     runCommonSetup(g, kKesh4);
 }
-void KESH_5_Setup(Game& g) {
+void setUpKesh5(Game& g) {
     runCommonSetup(g, kKesh5);
 }
-void KESH_6_Setup(Game& g) {
+void setUpKesh6(Game& g) {
     runCommonSetup(g, kKesh6);
 }
 

@@ -13,7 +13,7 @@ namespace {
 // One line of an objective: fixed text, optionally followed by a counter of the game.
 struct ObjectiveLine {
     const char* text = nullptr;
-    i16 GameState::*counter = nullptr;
+    i16 MissionProgress::*counter = nullptr;
 };
 
 using Objective = std::array<ObjectiveLine, 3>;
@@ -21,19 +21,19 @@ using Objective = std::array<ObjectiveLine, 3>;
 // The objective lines of the eighteen missions, in campaign and mission order.
 constexpr std::array<Objective, kCampaignCount* kMissionsPerCampaign> kObjectives = {{
     {{{"FLAME SOUTH ROOM"}}},
-    {{{"KILL 30 SKARRIDS"}, {"Killed: ", &GameState::KillCount}}},
+    {{{"KILL 30 SKARRIDS"}, {"Killed: ", &MissionProgress::killCount}}},
     {{{"ESCAPE WITH M.O.K."}}},
     {{{"FLAME WESTERN ROOMS"}}},
-    {{{"5 MARINES MUST ESCAPE..."}, {"Escaped so far: ", &GameState::WinCount}}},
+    {{{"5 MARINES MUST ESCAPE..."}, {"Escaped so far: ", &MissionProgress::winCount}}},
     {{{"DEFEND TOXINS FOR 16 TURNS"}}},
     {{{"ACTIVATE COMPUTER CONSOLE"}}},
     {{{"KILL 25 AND 4 ESCAPE"},
-      {"Killed: ", &GameState::KillCount},
-      {"Escaped: ", &GameState::WinCount}}},
-    {{{"3 MARINES MUST ESCAPE"}, {"Escaped so far: ", &GameState::WinCount}}},
+      {"Killed: ", &MissionProgress::killCount},
+      {"Escaped: ", &MissionProgress::winCount}}},
+    {{{"3 MARINES MUST ESCAPE"}, {"Escaped so far: ", &MissionProgress::winCount}}},
     {{{"ESCAPE WITH ARCHIVE"}}},
     {{{"DESTROY DAMPING CONTROLS"}, {"Entry points may be sealed"}}},
-    {{{"2 MUST ESCAPE IN 12 TURNS"}, {"Escaped so far: ", &GameState::WinCount}}},
+    {{{"2 MUST ESCAPE IN 12 TURNS"}, {"Escaped so far: ", &MissionProgress::winCount}}},
     {{{"SEAL ALL ENTRY POINTS"}}},
     {{{"CLEAR SECTION OF SKARRIDS"}}},
     {{{"DOWNLOAD FROM COMPUTER CONSOLE"}}},
@@ -43,16 +43,16 @@ constexpr std::array<Objective, kCampaignCount* kMissionsPerCampaign> kObjective
 }};
 
 const Objective* objectiveOf(const GameState& s) {
-    int k = missionIndex(s.Campaign, s.Mission);
+    int k = missionIndex(s.mission.campaign, s.mission.number);
     return k < 0 ? nullptr : &kObjectives[static_cast<std::size_t>(k)];
 }
 
 }  // namespace
 
-void PlaceMarines(Game& g) {
-    g.s.PlacingMarines = true;
-    Drawscrn(g);
-    g.s.mIdx = 0;
+void startPlacement(Game& g) {
+    g.s.turn.placingMarines = true;
+    drawBoard(g);
+    g.s.turn.selectedMarine = 0;
     showMessage(g, kPlacingMarinesText);
     g.panel[Button::Nextmarine].enabled = false;
     g.panel[Button::TurnButton].caption = kBeginMissionCaption;
@@ -82,33 +82,33 @@ Kit standardKit(int slot) {
     return Kit::Trooper;
 }
 
-void Set_Marine_Weapons(Game& g, int slot) {
+void armMarine(Game& g, int slot) {
     if (slot < 0 || slot >= kMarineCount) return;
     GameState& s = g.s;
-    MarineRecord& m = s.marines[static_cast<std::size_t>(slot)];
+    MarineRecord& m = s.board.marines[static_cast<std::size_t>(slot)];
     Kit kit = standardKit(slot);
     // The last stand of the toxins is fought without spare fuel.
-    bool noReloads = s.Campaign == 1 && s.Mission == 6;
+    bool noReloads = s.mission.campaign == 1 && s.mission.number == 6;
     issueKit(m, kit, noReloads ? i16{0} : i16{1});
-    if (kit == Kit::Flamer && s.TargetFlamer > 0) m.target = 1;
+    if (kit == Kit::Flamer && s.mission.flamersAreTargets > 0) m.target = 1;
 }
 
-void FlashInfo(Game& g) {
+void flashObjective(Game& g) {
     clearMessages(g);
     if (const Objective* objective = objectiveOf(g.s)) {
         for (const ObjectiveLine& line : *objective) {
             if (!line.text) break;
             std::string text = line.text;
-            if (line.counter) text += std::to_string(g.s.*line.counter);
+            if (line.counter) text += std::to_string(g.s.progress.*line.counter);
             showMessage(g, text);
         }
     }
-    showMessage(g, "  Turn " + std::to_string(g.s.TurnCount + 1));
+    showMessage(g, "  Turn " + std::to_string(g.s.turn.turnCount + 1));
 }
 
-void MissStatbtn_Click(Game& g) {
+void showMissionStatus(Game& g) {
     g.platform.playSound(kClickCue, SoundMode::Async);
-    FlashInfo(g);
+    flashObjective(g);
 }
 
 }  // namespace vaskorr

@@ -10,7 +10,7 @@ inline constexpr const char* kPlacingMarinesText = "PLACING MARINES";
 inline constexpr const char* kBeginMissionCaption = "Begin Mission";
 
 // Enters the placement stage at the end of a setup that deploys marines.
-void PlaceMarines(Game& g);
+void startPlacement(Game& g);
 
 // The weapons a marine can be issued: a sergeant's storm kinter and power sword, a trooper's
 // storm kinter, or a heavy flamer with a full tank.
@@ -22,12 +22,12 @@ Kit standardKit(int slot);
 
 // Gives the marine in `slot` the standard kit of that slot; flamers are marked as Skarrid
 // targets when the mission says so.
-void Set_Marine_Weapons(Game& g, int slot);
+void armMarine(Game& g, int slot);
 
 // Writes the mission objective and the turn number to the message panel.
-void FlashInfo(Game& g);
+void flashObjective(Game& g);
 
 // The mission-status button.
-void MissStatbtn_Click(Game& g);
+void showMissionStatus(Game& g);
 
 }  // namespace vaskorr

@@ -11,34 +11,34 @@ using CellTest = std::function<bool(const GameState&, int x, int y)>;
 
 int countCells(const GameState& s, const CellTest& test) {
     int count = 0;
-    for (int y = s.minYused; y <= s.maxYused; ++y)
-        for (int x = s.minXused; x <= s.maxXused; ++x) count += test(s, x, y) ? 1 : 0;
+    for (int y = s.board.minY; y <= s.board.maxY; ++y)
+        for (int x = s.board.minX; x <= s.board.maxX; ++x) count += test(s, x, y) ? 1 : 0;
     return count;
 }
 
 CellTest objectOnFloor(i16 object) {
     return [object](const GameState& s, int x, int y) {
-        return s.map.at(x, y, kLayerFloor) != 0 && s.map.at(x, y, kLayerObject) == object;
+        return s.board.map.at(x, y, kLayerFloor) != 0 && s.board.map.at(x, y, kLayerObject) == object;
     };
 }
 
 CellTest marker(i16 code) {
     return
-        [code](const GameState& s, int x, int y) { return s.map.at(x, y, kLayerMarker) == code; };
+        [code](const GameState& s, int x, int y) { return s.board.map.at(x, y, kLayerMarker) == code; };
 }
 
 // An entry point that an open door can seal.
 bool bulkhead(const GameState& s, int x, int y) {
-    const i16 m = s.map.at(x, y, kLayerMarker);
-    return m >= kMarkerEntry && m <= kMarkerEntryLast && s.map.at(x, y, kLayerDoor) == kDoorOpen;
+    const i16 m = s.board.map.at(x, y, kLayerMarker);
+    return m >= kMarkerEntry && m <= kMarkerEntryLast && s.board.map.at(x, y, kLayerDoor) == kDoorOpen;
 }
 
 bool controlComputer(const GameState& s, int x, int y) {
-    return isControlComputer(s.map.at(x, y, kLayerOccupant));
+    return isControlComputer(s.board.map.at(x, y, kLayerOccupant));
 }
 
 bool airPump(const GameState& s, int x, int y) {
-    return isAirPump(s.map.at(x, y, kLayerOccupant));
+    return isAirPump(s.board.map.at(x, y, kLayerOccupant));
 }
 
 // One thing a mission needs: how many cells must pass the test, and what to tell the player.
@@ -79,7 +79,7 @@ const std::vector<Need>& needs() {
 std::vector<std::string> missingFeatures(const GameState& s) {
     std::vector<std::string> missing;
     for (const Need& need : needs()) {
-        if (need.campaign != s.Campaign || need.mission != s.Mission) continue;
+        if (need.campaign != s.mission.campaign || need.mission != s.mission.number) continue;
         if (countCells(s, need.test) >= need.atLeast) continue;
         std::string sentence = std::string("This map has ") + need.lack + ".";
         if (missing.empty() || missing.back() != sentence) missing.push_back(sentence);

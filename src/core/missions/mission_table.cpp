@@ -12,34 +12,34 @@ namespace {
 // The flag says whether the loss of the last marine still runs the end-of-marine-phase check
 // (every mission that has one, except VALDREN 6).
 constexpr std::array<MissionEntry, kMissionCount> kMissions = {{
-    {"KESH 1", "KESH_1_Setup", KESH_1_Setup, KESH_1_EndofMarinePhase, KESH_1_EndofSkarridPhase,
+    {"KESH 1", "KESH_1_Setup", setUpKesh1, kesh1AfterMarinePhase, kesh1AfterSkarridPhase,
      true},
-    {"KESH 2", "KESH_2_Setup", KESH_2_Setup, KESH_2_EndofMarinePhase, KESH_2_EndofSkarridPhase,
+    {"KESH 2", "KESH_2_Setup", setUpKesh2, kesh2AfterMarinePhase, kesh2AfterSkarridPhase,
      true},
-    {"KESH 3", "KESH_3_Setup", KESH_3_Setup, KESH_3_EndofMarinePhase, KESH_3_EndofSkarridPhase,
+    {"KESH 3", "KESH_3_Setup", setUpKesh3, kesh3AfterMarinePhase, kesh3AfterSkarridPhase,
      true},
-    {"KESH 4", "KESH_4_Setup", KESH_4_Setup, KESH_4_EndofMarinePhase, KESH_4_EndofSkarridPhase,
+    {"KESH 4", "KESH_4_Setup", setUpKesh4, kesh4AfterMarinePhase, kesh4AfterSkarridPhase,
      true},
-    {"KESH 5", "KESH_5_Setup", KESH_5_Setup, KESH_5_EndofMarinePhase, nullptr, true},
-    {"KESH 6", "KESH_6_Setup", KESH_6_Setup, nullptr, KESH_6_EndofSkarridPhase, true},
-    {"TORVAK 1", "TORVAK_1_Setup", TORVAK_1_Setup, TORVAK_1_EndofMarinePhase, nullptr, true},
-    {"TORVAK 2", "TORVAK_2_Setup", TORVAK_2_Setup, TORVAK_2_EndofMarinePhase,
-     TORVAK_2_EndofSkarridPhase, true},
-    {"TORVAK 3", "TORVAK_3_Setup", TORVAK_3_Setup, TORVAK_3_EndofMarinePhase, nullptr, true},
-    {"TORVAK 4", "TORVAK_4_Setup", TORVAK_4_Setup, TORVAK_4_EndofMarinePhase, nullptr, true},
-    {"TORVAK 5", "TORVAK_5_Setup", TORVAK_5_Setup, TORVAK_5_EndofMarinePhase, nullptr, true},
-    {"TORVAK 6", "TORVAK_6_Setup", TORVAK_6_Setup, TORVAK_6_EndofMarinePhase,
-     TORVAK_6_EndofSkarridPhase, true},
-    {"VALDREN 1", "VALDREN_1_Setup", VALDREN_1_Setup, VALDREN_1_EndofMarinePhase, nullptr, true},
-    {"VALDREN 2", "VALDREN_2_Setup", VALDREN_2_Setup, nullptr, VALDREN_2_EndofSkarridPhase, true},
-    {"VALDREN 3", "VALDREN_3_SETUP", VALDREN_3_SETUP, VALDREN_3_EndofMarinePhase, nullptr, true},
-    {"VALDREN 4", "VALDREN_4_Setup", VALDREN_4_Setup, VALDREN_4_EndofMarinePhase, nullptr, true},
-    {"VALDREN 5", "VALDREN_5_Setup", VALDREN_5_Setup, VALDREN_5_EndofMarinePhase, nullptr, true},
-    {"VALDREN 6", "VALDREN_6_Setup", VALDREN_6_Setup, VALDREN_6_EndofMarinePhase, nullptr, false},
+    {"KESH 5", "KESH_5_Setup", setUpKesh5, kesh5AfterMarinePhase, nullptr, true},
+    {"KESH 6", "KESH_6_Setup", setUpKesh6, nullptr, kesh6AfterSkarridPhase, true},
+    {"TORVAK 1", "TORVAK_1_Setup", setUpTorvak1, torvak1AfterMarinePhase, nullptr, true},
+    {"TORVAK 2", "TORVAK_2_Setup", setUpTorvak2, torvak2AfterMarinePhase,
+     torvak2AfterSkarridPhase, true},
+    {"TORVAK 3", "TORVAK_3_Setup", setUpTorvak3, torvak3AfterMarinePhase, nullptr, true},
+    {"TORVAK 4", "TORVAK_4_Setup", setUpTorvak4, torvak4AfterMarinePhase, nullptr, true},
+    {"TORVAK 5", "TORVAK_5_Setup", setUpTorvak5, torvak5AfterMarinePhase, nullptr, true},
+    {"TORVAK 6", "TORVAK_6_Setup", setUpTorvak6, torvak6AfterMarinePhase,
+     torvak6AfterSkarridPhase, true},
+    {"VALDREN 1", "VALDREN_1_Setup", setUpValdren1, valdren1AfterMarinePhase, nullptr, true},
+    {"VALDREN 2", "VALDREN_2_Setup", setUpValdren2, nullptr, valdren2AfterSkarridPhase, true},
+    {"VALDREN 3", "VALDREN_3_SETUP", setUpValdren3, valdren3AfterMarinePhase, nullptr, true},
+    {"VALDREN 4", "VALDREN_4_Setup", setUpValdren4, valdren4AfterMarinePhase, nullptr, true},
+    {"VALDREN 5", "VALDREN_5_Setup", setUpValdren5, valdren5AfterMarinePhase, nullptr, true},
+    {"VALDREN 6", "VALDREN_6_Setup", setUpValdren6, valdren6AfterMarinePhase, nullptr, false},
 }};
 
 const MissionEntry* loadedMission(const Game& g) {
-    return findMission(g.s.Campaign, g.s.Mission);
+    return findMission(g.s.mission.campaign, g.s.mission.number);
 }
 
 }  // namespace

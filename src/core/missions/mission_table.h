@@ -17,7 +17,7 @@ using MissionProc = void (*)(Game&);
 
 struct MissionEntry {
     const char* name;               // "KESH 1"
-    const char* setupName;          // "KESH_1_Setup" (one mission spells it "VALDREN_3_SETUP")
+    const char* setupName;          // "setUpKesh1" (one mission spells it "setUpValdren3")
     MissionProc setup;              // deploys the squads and sets the mission variables
     MissionProc endOfMarinePhase;   // check after the marines' phase, or nullptr
     MissionProc endOfSkarridPhase;  // check after the Skarrid phase, or nullptr

@@ -32,41 +32,41 @@ void say(Game& g, const Actor& a, const char* text) {
 
 // Pays for the action and ends any overwatch: acting breaks the watch.
 void pay(Game& g, int cost) {
-    ChangeAP(g, cost);
-    BreakOverwatch(g, g.s.mIdx);
+    spendActionPoints(g, cost);
+    breakOverwatch(g, g.s.turn.selectedMarine);
 }
 
 void setObject(Game& g, const Actor& a, i16 object) {
-    g.s.map.set(a.x, a.y, kLayerObject, object);
+    g.s.board.map.set(a.x, a.y, kLayerObject, object);
 }
 
 // 1. The archive.
 void getArchive(Game& g, Actor a) {
-    SaveUndo(g);
+    saveUndo(g);
     a.m.cargo = kObjectArchive;
     setObject(g, a, 0);
     say(g, a, " has picked up the Archive");
-    ChangeAP(g, kArchiveCost);
-    DrawTile(g, a.x, a.y);
-    BreakOverwatch(g, g.s.mIdx);
-    SetButtons(g);
+    spendActionPoints(g, kArchiveCost);
+    drawTile(g, a.x, a.y);
+    breakOverwatch(g, g.s.turn.selectedMarine);
+    refreshPanel(g);
 }
 
 // 2. The toxins: attached to a pump, put down, or picked up.
 void handleToxins(Game& g, Actor a) {
     if (a.m.cargo == kObjectToxins && g.panel[Button::cmdMOK].caption == kAttachCaption) {
-        ClearUndo(g);
+        dropUndo(g);
         a.m.cargo = 0;
-        ChangeAP(g, kAttachCost);
-        g.s.WinCount = wrap16(g.s.WinCount + 1);
+        spendActionPoints(g, kAttachCost);
+        g.s.progress.winCount = wrap16(g.s.progress.winCount + 1);
         g.platform.playSound(kBulkheadCue, SoundMode::Async);
         a.m.target = 0;
-        DrawTile(g, a.x, a.y);
-        BreakOverwatch(g, g.s.mIdx);
-        SetButtons(g);
+        drawTile(g, a.x, a.y);
+        breakOverwatch(g, g.s.turn.selectedMarine);
+        refreshPanel(g);
         return;
     }
-    SaveUndo(g);
+    saveUndo(g);
     if (a.m.cargo == kObjectToxins) {
         a.m.cargo = 0;
         setObject(g, a, kObjectToxins);
@@ -81,41 +81,41 @@ void handleToxins(Game& g, Actor a) {
         pay(g, kGetToxinsCost);
         a.m.target = 1;  // the Skarrid go for whoever carries them
     }
-    SetButtons(g);
-    DrawTile(g, a.x, a.y);
+    refreshPanel(g);
+    drawTile(g, a.x, a.y);
 }
 
 // 3. The console: the cargo bay doors, or the download that ends the phase at once.
 void useConsole(Game& g, ObjectMission mission) {
     GameState& s = g.s;
-    ClearUndo(g);
+    dropUndo(g);
     if (mission == ObjectMission::Torvak1) {
-        s.CargoDoorsOpen = true;
+        s.progress.cargoDoorsOpen = true;
         g.platform.playSound(kConsoleCue, SoundMode::Async);
-        SHSleep(g, kConsolePause);
+        pause(g, kConsolePause);
         g.platform.playSound(kBulkheadCue, SoundMode::Async);
         showMessage(g, kCargoDoorsOpenedText);
         pay(g, kCargoDoorsCost);
     } else if (mission == ObjectMission::Valdren3) {
-        s.WinCount = wrap16(s.WinCount + 1);
+        s.progress.winCount = wrap16(s.progress.winCount + 1);
         g.platform.playSound(kConsoleCue, SoundMode::Async);
         showMessage(g, kDownloadingText);
         pay(g, kDownloadCost);
-        TurnButton_Click(g);
+        endTurnOrder(g);
     }
     g.panel[Button::cmdMOK].visible = false;
 }
 
 // 4. The control computer, shut down from the cell before it; the phase ends at once.
 void isolateComputer(Game& g) {
-    ClearUndo(g);
-    g.s.WinCount = wrap16(g.s.WinCount + 1);
+    dropUndo(g);
+    g.s.progress.winCount = wrap16(g.s.progress.winCount + 1);
     g.platform.playSound(kConsoleCue, SoundMode::Async);
-    SHSleep(g, kConsolePause);
+    pause(g, kConsolePause);
     g.platform.playSound(kCloseDoorCue, SoundMode::Async);
     showMessage(g, kIsolatedText);
     pay(g, kUseConsoleCost);
-    TurnButton_Click(g);
+    endTurnOrder(g);
     g.panel[Button::cmdMOK].visible = false;
 }
 
@@ -125,48 +125,48 @@ void takeDataUnit(Game& g, Actor a) {
     GameState& s = g.s;
     MarineRecord* holder = nullptr;
     for (int k = 0; k < kDeployableMarines && !holder; ++k)
-        if (s.marines[static_cast<std::size_t>(k)].cargo == kObjectDataUnit)
-            holder = &s.marines[static_cast<std::size_t>(k)];
+        if (s.board.marines[static_cast<std::size_t>(k)].cargo == kObjectDataUnit)
+            holder = &s.board.marines[static_cast<std::size_t>(k)];
     if (holder) {
         holder->cargo = 0;
         holder->target = 0;
-        DrawTile(g, holder->x, holder->y);
-        ClearUndo(g);
+        drawTile(g, holder->x, holder->y);
+        dropUndo(g);
     } else {
-        SaveUndo(g);
+        saveUndo(g);
     }
     if (g.rng.die(6) != 1) {
         say(g, a, " has the M.O.K.");
         a.m.cargo = kObjectDataUnit;
         a.m.target = 1;
-        if (s.map.at(a.x, a.y, kLayerObject) == kObjectDataUnit) setObject(g, a, 0);
+        if (s.board.map.at(a.x, a.y, kLayerObject) == kObjectDataUnit) setObject(g, a, 0);
     } else {
         g.platform.playSound(kBulkheadCue, SoundMode::Async);
         showMessage(g, kDataUnitDroppedText);
         setObject(g, a, kObjectDataUnit);
     }
-    s.mokX = static_cast<i16>(a.x);
-    s.mokY = static_cast<i16>(a.y);
-    DrawTile(g, a.x, a.y);
+    s.board.objectX = static_cast<i16>(a.x);
+    s.board.objectY = static_cast<i16>(a.y);
+    drawTile(g, a.x, a.y);
     pay(g, kDataUnitCost);
     // The new carrier has no object action left; the panel must not offer the old one.
-    SetButtons(g);
+    refreshPanel(g);
 }
 
 }  // namespace
 
-void cmdMOK_Click(Game& g) {
+void useMissionObject(Game& g) {
     GameState& s = g.s;
     MarineRecord* m = selectedMarine(s);
     if (!m || m->onBoard < 1) return;
     const Actor a{*m, m->x, m->y};
-    const i16 object = s.map.at(a.x, a.y, kLayerObject);
+    const i16 object = s.board.map.at(a.x, a.y, kLayerObject);
     const ObjectMission mission = objectMission(s);
     if (object == kObjectArchive) return getArchive(g, a);
     if (object == kObjectToxins || m->cargo == kObjectToxins) return handleToxins(g, a);
     if (object == kObjectConsole) return useConsole(g, mission);
-    const int fx = Check_FSX(a.x, m->facing), fy = Check_FSY(a.y, m->facing);
-    if (mission == ObjectMission::Valdren4 && isControlComputer(Loc_Object(s, fx, fy)))
+    const int fx = frontX(a.x, m->facing), fy = frontY(a.y, m->facing);
+    if (mission == ObjectMission::Valdren4 && isControlComputer(occupantAt(s, fx, fy)))
         return isolateComputer(g);
     if (mission == ObjectMission::Kesh3) takeDataUnit(g, a);
 }

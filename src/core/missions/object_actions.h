@@ -13,6 +13,6 @@ inline constexpr const char* kIsolatedText = "Isolated!";
 
 // Picks up, drops, hands over or attaches the object, or works the console before the marine,
 // as the object button offers it.
-void cmdMOK_Click(Game& g);
+void useMissionObject(Game& g);
 
 }  // namespace vaskorr

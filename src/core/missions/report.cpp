@@ -22,9 +22,9 @@ const char* titleOf(int result) {
 
 }  // namespace
 
-void InitStats(GameState& s) {
-    s.stats_Shots = s.stats_Hits = s.stats_Losses = 0;
-    s.KillCount = s.TurnCount = s.WinCount = 0;
+void resetStatistics(GameState& s) {
+    s.stats.shots = s.stats.hits = s.stats.losses = 0;
+    s.progress.killCount = s.turn.turnCount = s.progress.winCount = 0;
 }
 
 std::string percentText(int part, int whole) {
@@ -40,16 +40,16 @@ ReportText composeReport(const GameState& s, int result) {
     ReportText report;
     report.result = result;
     report.title = titleOf(result);
-    report.blurb = debriefing(s.Campaign, s.Mission, result);
-    report.shots = std::to_string(s.stats_Shots);
-    report.kills = std::to_string(s.KillCount);
+    report.blurb = debriefing(s.mission.campaign, s.mission.number, result);
+    report.shots = std::to_string(s.stats.shots);
+    report.kills = std::to_string(s.progress.killCount);
     // No shots at all (or a count gone below one) reads as no accuracy, never as a division.
-    report.accuracy = s.stats_Shots < 1 ? "0.00%" : percentText(s.stats_Hits, s.stats_Shots);
-    report.losses = percentText(s.stats_Losses, s.stats_MarineCount);
+    report.accuracy = s.stats.shots < 1 ? "0.00%" : percentText(s.stats.hits, s.stats.shots);
+    report.losses = percentText(s.stats.losses, s.stats.marineCount);
     return report;
 }
 
-void ShowReport(Game& g, int result) {
+void endMission(Game& g, int result) {
     if (!g.ended) g.platform.showReport(composeReport(g.s, result));
     endProgram(g);
 }

@@ -14,7 +14,7 @@ inline constexpr const char* kTitleUnknownResult =
     "After Action Report";  // the window's own caption
 
 // Zeroes shots, hits, losses, kills, turns and the objective counter when the mission begins.
-void InitStats(GameState& s);
+void resetStatistics(GameState& s);
 
 // `part` of `whole` as a percentage with two decimals and a "%": "66.67%". A whole of 0 reads
 // "0.00%".
@@ -24,6 +24,6 @@ std::string percentText(int part, int whole);
 ReportText composeReport(const GameState& s, int result);
 
 // Shows the report for `result` once, through the platform, and ends the program.
-[[noreturn]] void ShowReport(Game& g, int result);
+[[noreturn]] void endMission(Game& g, int result);
 
 }  // namespace vaskorr

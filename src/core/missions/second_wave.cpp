@@ -14,11 +14,11 @@ constexpr Cell kSecondWaveEntries[] = {{29, 12}, {29, 18}};
 constexpr int kSecondWaveFromTurn = 3;
 
 bool secondWaveDue(const GameState& s) {
-    return s.Campaign == 2 && s.Mission == 6 && s.TurnCount >= kSecondWaveFromTurn;
+    return s.mission.campaign == 2 && s.mission.number == 6 && s.turn.turnCount >= kSecondWaveFromTurn;
 }
 
 void setMarkers(GameState& s, const Cell (&cells)[2], i16 marker) {
-    for (const Cell& c : cells) s.map.set(c.x, c.y, kLayerMarker, marker);
+    for (const Cell& c : cells) s.board.map.set(c.x, c.y, kLayerMarker, marker);
 }
 
 }  // namespace
@@ -27,7 +27,7 @@ void runSecondWave(Game& g) {
     if (!secondWaveDue(g.s)) return;
     setMarkers(g.s, kSecondWaveEntries, kMarkerEntry);
     setMarkers(g.s, kFirstWaveEntries, kMarkerNone);
-    NewBlips(g, 0);
+    bringInBlips(g, 0);
     setMarkers(g.s, kFirstWaveEntries, kMarkerEntry);
 }
 

@@ -11,12 +11,12 @@ namespace {
 // The markers stay in the layer: during placement they mark where the squad may stand.
 void deploySquad(Game& g, const SetupPlan& plan, const SquadPlan& squad) {
     GameState& s = g.s;
-    s.mIdx = static_cast<i16>(squad.firstSlot);
+    s.turn.selectedMarine = static_cast<i16>(squad.firstSlot);
     for (auto [x, y] : markerCells(s, squad.marker, squad.order)) {
-        if (s.mIdx > squad.lastSlot) break;
-        deployMarine(s, s.mIdx, x, y, squad.facingOf(s.mIdx));
-        plan.arm(g, s.mIdx);
-        ++s.mIdx;
+        if (s.turn.selectedMarine > squad.lastSlot) break;
+        deployMarine(s, s.turn.selectedMarine, x, y, squad.facingOf(s.turn.selectedMarine));
+        plan.arm(g, s.turn.selectedMarine);
+        ++s.turn.selectedMarine;
     }
 }
 
@@ -24,10 +24,10 @@ void deploySquad(Game& g, const SetupPlan& plan, const SquadPlan& squad) {
 
 std::vector<std::pair<int, int>> markerCells(const GameState& s, i16 marker, ScanOrder order) {
     std::vector<std::pair<int, int>> cells;
-    const int maxX = s.maxXused;
-    const int maxY = s.maxYused;
+    const int maxX = s.board.maxX;
+    const int maxY = s.board.maxY;
     auto visit = [&](int x, int y) {
-        if (s.map.at(x, y, kLayerMarker) == marker) cells.emplace_back(x, y);
+        if (s.board.map.at(x, y, kLayerMarker) == marker) cells.emplace_back(x, y);
     };
     switch (order) {
         case ScanOrder::RowsDownColumnsRight:
@@ -51,22 +51,22 @@ std::vector<std::pair<int, int>> markerCells(const GameState& s, i16 marker, Sca
 }
 
 void assignMissionVariables(GameState& s, const MissionVariables& vars) {
-    s.TargetFlamer = vars.targetFlamer;
-    s.TargetObject = vars.targetObject;
-    s.BlipsPerTurn = vars.blipsPerTurn;
-    s.BlipsPerTurn2 = vars.blipsPerTurn2;
-    s.ChangeBlipsTurn = vars.changeBlipsTurn;
-    if (vars.stopBlipsTurn) s.StopBlipsTurn = *vars.stopBlipsTurn;
-    s.OverFear = vars.overFear;
-    s.OneBlipPerEntry = vars.oneBlipPerEntry;
+    s.mission.flamersAreTargets = vars.targetFlamer;
+    s.mission.targetObject = vars.targetObject;
+    s.mission.blipsPerTurn = vars.blipsPerTurn;
+    s.mission.laterBlipsPerTurn = vars.blipsPerTurn2;
+    s.mission.blipRateChangeTurn = vars.changeBlipsTurn;
+    if (vars.stopBlipsTurn) s.mission.blipsStopTurn = *vars.stopBlipsTurn;
+    s.mission.overwatchFear = vars.overFear;
+    s.mission.oneBlipPerEntry = vars.oneBlipPerEntry;
 }
 
 void deployMarine(GameState& s, int slot, int x, int y, i16 facing) {
-    s.map.set(x, y, kLayerOccupant, kOccupantMarine);
-    s.map.set(x, y, kLayerIndex, slot);
-    MarineRecord& m = s.marines[static_cast<std::size_t>(slot)];
+    s.board.map.set(x, y, kLayerOccupant, kOccupantMarine);
+    s.board.map.set(x, y, kLayerIndex, slot);
+    MarineRecord& m = s.board.marines[static_cast<std::size_t>(slot)];
     m.onBoard = 1;
-    m.AP = kMarineAP;
+    m.actionPoints = kMarineAP;
     m.x = static_cast<i16>(x);
     m.y = static_cast<i16>(y);
     m.facing = facing;
@@ -75,9 +75,9 @@ void deployMarine(GameState& s, int slot, int x, int y, i16 facing) {
 }
 
 void storeMarineNames(GameState& s) {
-    const auto names = marineNames(s.Campaign, s.Mission);
-    for (std::size_t slot = 0; slot < names.size() && slot < s.marines.size(); ++slot)
-        s.marines[slot].name = names[slot];
+    const auto names = marineNames(s.mission.campaign, s.mission.number);
+    for (std::size_t slot = 0; slot < names.size() && slot < s.board.marines.size(); ++slot)
+        s.board.marines[slot].name = names[slot];
 }
 
 void runCommonSetup(Game& g, const SetupPlan& plan) {
@@ -85,25 +85,25 @@ void runCommonSetup(Game& g, const SetupPlan& plan) {
     // 1. Mission variables.
     assignMissionVariables(s, plan.vars);
     if (plan.ownVariables) plan.ownVariables(g);
-    s.mIdx = 0;
+    s.turn.selectedMarine = 0;
     // 2-3. The squads, each from its own marker.
     for (int k = 0; k < plan.squadCount; ++k) deploySquad(g, plan, plan.squads[k]);
     if (plan.afterDeployment) plan.afterDeployment(g);
     // 4-5. Names, and the roster the losses are counted against.
     storeMarineNames(s);
-    s.stats_MarineCount = static_cast<i16>(plan.roster);
+    s.stats.marineCount = static_cast<i16>(plan.roster);
     // 6. The first command points.
-    s.marCP = static_cast<i16>(g.rng.die(6));
+    s.turn.commandPoints = static_cast<i16>(g.rng.die(6));
     // 7. Marine 0 selected and in view.
-    s.mIdx = 0;
+    s.turn.selectedMarine = 0;
     if (plan.recentreByVisibility) {
-        MakeMarineVisible(g, 0);
+        keepMarineInView(g, 0);
     } else {
-        s.CenterX = s.marines[0].x;
-        s.CenterY = s.marines[0].y;
+        s.view.centerX = s.board.marines[0].x;
+        s.view.centerY = s.board.marines[0].y;
     }
     // 8. The player places the squads.
-    PlaceMarines(g);
+    startPlacement(g);
 }
 
 }  // namespace vaskorr

@@ -67,7 +67,7 @@ using SlotProc = void (*)(Game&, int slot);
 using MissionStep = void (*)(Game&);
 
 // A whole mission setup. `arm` gives a freshly deployed marine its weapons (the standard
-// Set_Marine_Weapons unless the mission arms its squads itself); `ownVariables` sets the mission's
+// armMarine unless the mission arms its squads itself); `ownVariables` sets the mission's
 // own values with the others; `afterDeployment` runs once both squads stand on the board, before
 // the names and the first command points.
 struct SetupPlan {

@@ -6,7 +6,7 @@ namespace vaskorr {
 namespace {
 
 MarineRecord& marine(GameState& s, int k) {
-    return s.marines[static_cast<std::size_t>(k)];
+    return s.board.marines[static_cast<std::size_t>(k)];
 }
 
 }  // namespace
@@ -14,7 +14,7 @@ MarineRecord& marine(GameState& s, int k) {
 bool flamerFuelShort(const GameState& s, int cellsToBurn) {
     bool anyFlamer = false;
     int fuel = 0;
-    for (const MarineRecord& m : s.marines) {
+    for (const MarineRecord& m : s.board.marines) {
         if (m.onBoard <= 0 || (m.weapons & kWeaponFlamer) == 0) continue;
         anyFlamer = true;
         fuel += m.ammo + kFlamerAmmo * m.reloads;
@@ -25,7 +25,7 @@ bool flamerFuelShort(const GameState& s, int cellsToBurn) {
 int marinesOnBoard(const GameState& s) {
     int count = 0;
     for (int k = 0; k < kDeployableMarines; ++k)
-        if (s.marines[static_cast<std::size_t>(k)].onBoard > 0) ++count;
+        if (s.board.marines[static_cast<std::size_t>(k)].onBoard > 0) ++count;
     return count;
 }
 
@@ -51,8 +51,8 @@ void escapeCheck(Game& g, int needed) {
     GameState& s = g.s;
     const int left = marinesOnBoard(s);
     clearExitMarks(s);
-    if (s.WinCount > needed) ShowReport(g, kResultCompleted);
-    if (left == 0 && s.WinCount > 0) ShowReport(g, kResultDraw);
+    if (s.progress.winCount > needed) endMission(g, kResultCompleted);
+    if (left == 0 && s.progress.winCount > 0) endMission(g, kResultDraw);
 }
 
 }  // namespace vaskorr

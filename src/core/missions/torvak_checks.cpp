@@ -16,8 +16,8 @@ constexpr Cell kTorvak2Exit = {17, 1};
 constexpr int kTorvak2KillsForExit = 24;  // more than this opens it
 
 void openExitAfterKills(GameState& s) {
-    if (s.KillCount > kTorvak2KillsForExit)
-        s.map.set(kTorvak2Exit.x, kTorvak2Exit.y, kLayerMarker, kMarkerExit);
+    if (s.progress.killCount > kTorvak2KillsForExit)
+        s.board.map.set(kTorvak2Exit.x, kTorvak2Exit.y, kLayerMarker, kMarkerExit);
 }
 
 // TORVAK 5: troopers with a plain storm kinter who stray into the control room's corner draw the
@@ -26,7 +26,7 @@ constexpr int kControlRoomMinX = 10;  // x above this
 constexpr int kControlRoomMaxY = 12;  // y below this
 
 void markControlRoomKinters(GameState& s) {
-    for (MarineRecord& m : s.marines)
+    for (MarineRecord& m : s.board.marines)
         if (m.onBoard > 0 && m.x > kControlRoomMinX && m.y < kControlRoomMaxY &&
             m.weapons == kWeaponKinter)
             m.target = 1;
@@ -36,47 +36,47 @@ constexpr int kTorvak6TurnLimit = 12;
 
 }  // namespace
 
-void TORVAK_1_EndofMarinePhase(Game& g) {
-    if (g.s.CargoDoorsOpen) ShowReport(g, kResultCompleted);
+void torvak1AfterMarinePhase(Game& g) {
+    if (g.s.progress.cargoDoorsOpen) endMission(g, kResultCompleted);
 }
 
-void TORVAK_2_EndofMarinePhase(Game& g) {
+void torvak2AfterMarinePhase(Game& g) {
     openExitAfterKills(g.s);
     escapeCheck(g, 3);
 }
 
-void TORVAK_2_EndofSkarridPhase(Game& g) {
+void torvak2AfterSkarridPhase(Game& g) {
     openExitAfterKills(g.s);
 }
 
-void TORVAK_3_EndofMarinePhase(Game& g) {
+void torvak3AfterMarinePhase(Game& g) {
     escapeCheck(g, 2);
 }
 
-void TORVAK_4_EndofMarinePhase(Game& g) {
-    if (followCargo(g.s, kObjectArchive) == CargoWhere::Escaped) ShowReport(g, kResultCompleted);
+void torvak4AfterMarinePhase(Game& g) {
+    if (followCargo(g.s, kObjectArchive) == CargoWhere::Escaped) endMission(g, kResultCompleted);
 }
 
-void TORVAK_5_EndofMarinePhase(Game& g) {
+void torvak5AfterMarinePhase(Game& g) {
     GameState& s = g.s;
     // Each bulkhead closed chokes the reinforcements.
-    if (s.RemainingBulkheads < 2) s.BlipsPerTurn = s.RemainingBulkheads;
+    if (s.progress.remainingBulkheads < 2) s.mission.blipsPerTurn = s.progress.remainingBulkheads;
     markControlRoomKinters(s);
     // Two hits destroy the controls.
-    if (s.WinCount > 1) ShowReport(g, kResultCompleted);
+    if (s.progress.winCount > 1) endMission(g, kResultCompleted);
 }
 
-void TORVAK_6_EndofMarinePhase(Game& g) {
+void torvak6AfterMarinePhase(Game& g) {
     GameState& s = g.s;
     clearExitMarks(s);
-    if (s.WinCount > 1) ShowReport(g, kResultCompleted);
+    if (s.progress.winCount > 1) endMission(g, kResultCompleted);
     // The second wave's entry points close again until the next wave.
     closeSecondWaveEntries(s);
 }
 
-void TORVAK_6_EndofSkarridPhase(Game& g) {
-    if (g.s.TurnCount < kTorvak6TurnLimit) return;
-    ShowReport(g, g.s.WinCount < 2 ? kResultFailed : kResultCompleted);
+void torvak6AfterSkarridPhase(Game& g) {
+    if (g.s.turn.turnCount < kTorvak6TurnLimit) return;
+    endMission(g, g.s.progress.winCount < 2 ? kResultFailed : kResultCompleted);
 }
 
 }  // namespace vaskorr

@@ -13,8 +13,8 @@ constexpr MissionVariables kOneBlipATurn = {.blipsPerTurn = 1, .overFear = 1};
 constexpr SetupPlan kTorvak1 = {
     .vars = kOneBlipATurn,
     .squads = {firstSquad(RowsDownColumnsLeft, kEast)},
-    .arm = Set_Marine_Weapons,
-    .ownVariables = [](Game& g) { g.s.CargoDoorsOpen = false; },
+    .arm = armMarine,
+    .ownVariables = [](Game& g) { g.s.progress.cargoDoorsOpen = false; },
 };
 
 constexpr SetupPlan kTorvak2 = {
@@ -22,12 +22,12 @@ constexpr SetupPlan kTorvak2 = {
     .squads = {firstSquad(RowsDownColumnsRight, kNorth), secondSquad(RowsDownColumnsRight, kNorth)},
     .squadCount = 2,
     .roster = kRosterTwoSquads,
-    .arm = Set_Marine_Weapons,
+    .arm = armMarine,
 };
 
 // TORVAK 3: a squad of four under the sergeant and a squad of three around the flamer.
 void armTorvak3(Game& g, int slot) {
-    MarineRecord& m = g.s.marines[static_cast<std::size_t>(slot)];
+    MarineRecord& m = g.s.board.marines[static_cast<std::size_t>(slot)];
     issueKit(m, slot == 0 ? Kit::Sergeant : slot == 4 ? Kit::Flamer : Kit::Trooper);
 }
 
@@ -45,7 +45,7 @@ constexpr SetupPlan kTorvak4 = {
     .squads = {firstSquad(RowsUpColumnsRight, kSouth), secondSquad(RowsUpColumnsRight, kSouth)},
     .squadCount = 2,
     .roster = kRosterTwoSquads,
-    .arm = Set_Marine_Weapons,
+    .arm = armMarine,
 };
 
 constexpr SetupPlan kTorvak5 = {
@@ -53,17 +53,17 @@ constexpr SetupPlan kTorvak5 = {
     .squads = {firstSquad(RowsDownColumnsRight, kNorth), secondSquad(RowsDownColumnsRight, kNorth)},
     .squadCount = 2,
     .roster = kRosterTwoSquads,
-    .arm = Set_Marine_Weapons,
+    .arm = armMarine,
     .ownVariables =
         [](Game& g) {
-            g.s.WinCount = 0;
-            g.s.RemainingBulkheads = 3;
+            g.s.progress.winCount = 0;
+            g.s.progress.remainingBulkheads = 3;
         },
 };
 
 // TORVAK 6: seven marines in one squad, the flamer in slot 3; nobody is singled out as a target.
 void armTorvak6(Game& g, int slot) {
-    MarineRecord& m = g.s.marines[static_cast<std::size_t>(slot)];
+    MarineRecord& m = g.s.board.marines[static_cast<std::size_t>(slot)];
     issueKit(m, slot == 0 ? Kit::Sergeant : slot == 3 ? Kit::Flamer : Kit::Trooper);
 }
 
@@ -76,22 +76,22 @@ constexpr SetupPlan kTorvak6 = {
 
 }  // namespace
 
-void TORVAK_1_Setup(Game& g) {
+void setUpTorvak1(Game& g) {
     runCommonSetup(g, kTorvak1);
 }
-void TORVAK_2_Setup(Game& g) {
+void setUpTorvak2(Game& g) {
     runCommonSetup(g, kTorvak2);
 }
-void TORVAK_3_Setup(Game& g) {
+void setUpTorvak3(Game& g) {
     runCommonSetup(g, kTorvak3);
 }
-void TORVAK_4_Setup(Game& g) {
+void setUpTorvak4(Game& g) {
     runCommonSetup(g, kTorvak4);
 }
-void TORVAK_5_Setup(Game& g) {
+void setUpTorvak5(Game& g) {
     runCommonSetup(g, kTorvak5);
 }
-void TORVAK_6_Setup(Game& g) {
+void setUpTorvak6(Game& g) {
     runCommonSetup(g, kTorvak6);
 }
 

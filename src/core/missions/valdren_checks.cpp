@@ -27,43 +27,43 @@ bool anyOnBoard(const auto& table, i16 onBoardState) {
 
 }  // namespace
 
-void VALDREN_1_EndofMarinePhase(Game& g) {
+void valdren1AfterMarinePhase(Game& g) {
     GameState& s = g.s;
-    if (s.AllDead) {
+    if (s.progress.squadLost) {
         // The squads are gone: what they sealed decides.
-        if (s.WinCount >= kAllSealed) ShowReport(g, kResultCompleted);
-        ShowReport(g, s.WinCount == kSealedForDraw ? kResultDraw : kResultFailed);
+        if (s.progress.winCount >= kAllSealed) endMission(g, kResultCompleted);
+        endMission(g, s.progress.winCount == kSealedForDraw ? kResultDraw : kResultFailed);
     }
-    if (s.WinCount >= kAllSealed) ShowReport(g, kResultCompleted);
-    if (s.WinCount >= kHalfSealed) s.BlipsPerTurn = 1;
+    if (s.progress.winCount >= kAllSealed) endMission(g, kResultCompleted);
+    if (s.progress.winCount >= kHalfSealed) s.mission.blipsPerTurn = 1;
 }
 
-void VALDREN_2_EndofSkarridPhase(Game& g) {
+void valdren2AfterSkarridPhase(Game& g) {
     GameState& s = g.s;
-    if (s.TurnCount >= kClearFromTurn && !anyOnBoard(s.blips, kBlipOnBoard) &&
-        !anyOnBoard(s.skarrids, kSkarridOnBoard))
-        ShowReport(g, kResultCompleted);
-    if (!anyMarineOnBoard(s)) ShowReport(g, kResultFailed);
+    if (s.turn.turnCount >= kClearFromTurn && !anyOnBoard(s.board.blips, kBlipOnBoard) &&
+        !anyOnBoard(s.board.skarrids, kSkarridOnBoard))
+        endMission(g, kResultCompleted);
+    if (!anyMarineOnBoard(s)) endMission(g, kResultFailed);
 }
 
-void VALDREN_3_EndofMarinePhase(Game& g) {
+void valdren3AfterMarinePhase(Game& g) {
     GameState& s = g.s;
-    if (s.WinCount > 0) ShowReport(g, kResultCompleted);
+    if (s.progress.winCount > 0) endMission(g, kResultCompleted);
     // Each bulkhead closed chokes the reinforcements, to nothing when all four are shut.
-    if (s.RemainingBulkheads == 1) s.BlipsPerTurn = 1;
-    if (s.RemainingBulkheads == 0) s.BlipsPerTurn = 0;
+    if (s.progress.remainingBulkheads == 1) s.mission.blipsPerTurn = 1;
+    if (s.progress.remainingBulkheads == 0) s.mission.blipsPerTurn = 0;
 }
 
-void VALDREN_4_EndofMarinePhase(Game& g) {
-    if (g.s.WinCount > 0) ShowReport(g, kResultCompleted);
+void valdren4AfterMarinePhase(Game& g) {
+    if (g.s.progress.winCount > 0) endMission(g, kResultCompleted);
 }
 
-void VALDREN_5_EndofMarinePhase(Game& g) {
-    if (g.s.WinCount >= kPodHitsNeeded) ShowReport(g, kResultCompleted);
+void valdren5AfterMarinePhase(Game& g) {
+    if (g.s.progress.winCount >= kPodHitsNeeded) endMission(g, kResultCompleted);
 }
 
-void VALDREN_6_EndofMarinePhase(Game& g) {
-    if (g.s.WinCount > 0) ShowReport(g, kResultCompleted);
+void valdren6AfterMarinePhase(Game& g) {
+    if (g.s.progress.winCount > 0) endMission(g, kResultCompleted);
 }
 
 }  // namespace vaskorr

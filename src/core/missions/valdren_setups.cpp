@@ -14,7 +14,7 @@ constexpr SetupPlan twoSquads(MissionVariables vars, ScanOrder order, i16 facing
             .squads = {firstSquad(order, facing), secondSquad(order, facing)},
             .squadCount = 2,
             .roster = kRosterTwoSquads,
-            .arm = Set_Marine_Weapons};
+            .arm = armMarine};
 }
 
 constexpr SetupPlan kValdren1 = twoSquads({.blipsPerTurn = 2, .overFear = 1, .oneBlipPerEntry = 1},
@@ -31,7 +31,7 @@ constexpr SetupPlan valdren3() {
                   RowsDownColumnsLeft, kEast);
     plan.squads[0].splitSlot = 2;
     plan.squads[0].splitFacing = kNorth;
-    plan.ownVariables = [](Game& g) { g.s.RemainingBulkheads = 4; };
+    plan.ownVariables = [](Game& g) { g.s.progress.remainingBulkheads = 4; };
     return plan;
 }
 constexpr SetupPlan kValdren3 = valdren3();
@@ -44,10 +44,10 @@ constexpr SetupPlan valdren5() {
     SetupPlan plan = twoSquads({.blipsPerTurn = 1, .stopBlipsTurn = 0, .overFear = 1},
                                RowsUpColumnsRight, kSouth);
     plan.ownVariables = [](Game& g) {
-        g.s.podHits[0] = 1;
-        g.s.podHits[1] = 2;
-        g.s.podHits[2] = 2;
-        g.s.podHits[3] = 2;
+        g.s.progress.podHits[0] = 1;
+        g.s.progress.podHits[1] = 2;
+        g.s.progress.podHits[2] = 2;
+        g.s.progress.podHits[3] = 2;
     };
     return plan;
 }
@@ -58,7 +58,7 @@ constexpr int kToxinCarriers[] = {4, 9};
 
 void issueToxins(Game& g) {
     for (int slot : kToxinCarriers) {
-        MarineRecord& m = g.s.marines[static_cast<std::size_t>(slot)];
+        MarineRecord& m = g.s.board.marines[static_cast<std::size_t>(slot)];
         if (m.onBoard == 0) continue;
         m.cargo = kObjectToxins;
         m.target = 1;
@@ -77,22 +77,22 @@ constexpr SetupPlan kValdren6 = valdren6();
 
 }  // namespace
 
-void VALDREN_1_Setup(Game& g) {
+void setUpValdren1(Game& g) {
     runCommonSetup(g, kValdren1);
 }
-void VALDREN_2_Setup(Game& g) {
+void setUpValdren2(Game& g) {
     runCommonSetup(g, kValdren2);
 }
-void VALDREN_3_SETUP(Game& g) {
+void setUpValdren3(Game& g) {
     runCommonSetup(g, kValdren3);
 }
-void VALDREN_4_Setup(Game& g) {
+void setUpValdren4(Game& g) {
     runCommonSetup(g, kValdren4);
 }
-void VALDREN_5_Setup(Game& g) {
+void setUpValdren5(Game& g) {
     runCommonSetup(g, kValdren5);
 }
-void VALDREN_6_Setup(Game& g) {
+void setUpValdren6(Game& g) {
     runCommonSetup(g, kValdren6);
 }
 

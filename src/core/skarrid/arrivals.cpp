@@ -20,18 +20,18 @@ constexpr int kCrowdedEntryDelay = 2;
 
 // 1. The blips of this turn.
 int rateOfTurn(const GameState& s) {
-    int count = s.BlipsPerTurn * s.BlipsPerTurnModifier;
-    if (s.ChangeBlipsTurn >= 1 && s.TurnCount >= s.ChangeBlipsTurn)
-        count = s.BlipsPerTurn2 * s.BlipsPerTurnModifier;
-    if (s.StopBlipsTurn >= 1 && s.TurnCount >= s.StopBlipsTurn) count = 0;
+    int count = s.mission.blipsPerTurn * s.options.blipsPerTurnModifier;
+    if (s.mission.blipRateChangeTurn >= 1 && s.turn.turnCount >= s.mission.blipRateChangeTurn)
+        count = s.mission.laterBlipsPerTurn * s.options.blipsPerTurnModifier;
+    if (s.mission.blipsStopTurn >= 1 && s.turn.turnCount >= s.mission.blipsStopTurn) count = 0;
     return count;
 }
 
 template <typename Visit>
 void forEachEntry(const GameState& s, Visit visit) {
-    for (int y = std::max<int>(s.minYused, 0); y <= std::min<int>(s.maxYused, kGridMax); ++y)
-        for (int x = std::max<int>(s.minXused, 0); x <= std::min<int>(s.maxXused, kGridMax); ++x) {
-            const i16 marker = s.map.at(x, y, kLayerMarker);
+    for (int y = std::max<int>(s.board.minY, 0); y <= std::min<int>(s.board.maxY, kGridMax); ++y)
+        for (int x = std::max<int>(s.board.minX, 0); x <= std::min<int>(s.board.maxX, kGridMax); ++x) {
+            const i16 marker = s.board.map.at(x, y, kLayerMarker);
             if (marker >= kMarkerEntry && marker <= kMarkerEntryLast && visit(x, y)) return;
         }
 }
@@ -56,20 +56,20 @@ Cell nthEntry(const GameState& s, int r) {
 }
 
 int blipsOnMap(const GameState& s) {
-    return static_cast<int>(std::count_if(s.blips.begin(), s.blips.end(), [](const BlipRecord& b) {
+    return static_cast<int>(std::count_if(s.board.blips.begin(), s.board.blips.end(), [](const BlipRecord& b) {
         return b.state == kBlipOnBoard;
     }));
 }
 
 int freeRecords(const GameState& s) {
     return static_cast<int>(std::count_if(
-        s.blips.begin(), s.blips.end(), [](const BlipRecord& b) { return b.state == kBlipFree; }));
+        s.board.blips.begin(), s.board.blips.end(), [](const BlipRecord& b) { return b.state == kBlipFree; }));
 }
 
 // KESH 1 and KESH 4 keep some of their entry points shut to reinforcements.
 bool excludedByMission(const GameState& s, int r) {
-    if (s.Campaign == 1 && s.Mission == 1) return r == 3 || r == 4;
-    if (s.Campaign == 1 && s.Mission == 4) return r == 3 || r == 7;
+    if (s.mission.campaign == 1 && s.mission.number == 1) return r == 3 || r == 4;
+    if (s.mission.campaign == 1 && s.mission.number == 4) return r == 3 || r == 7;
     return false;
 }
 
@@ -88,7 +88,7 @@ struct EntryMemory {
 // every open entry has had its blip this arrival, the memory is set aside for this blip.
 std::optional<int> drawEntry(Game& g, int n, EntryMemory& memory) {
     const GameState& s = g.s;
-    const bool onePerEntry = s.OneBlipPerEntry >= 1;
+    const bool onePerEntry = s.mission.oneBlipPerEntry >= 1;
     auto acceptable = [&](int r, bool withMemory) {
         return !excludedByMission(s, r) && !(withMemory && memory.holds(r));
     };
@@ -108,19 +108,19 @@ std::optional<int> drawEntry(Game& g, int n, EntryMemory& memory) {
 }
 
 bool freeVoid(const GameState& s, int x, int y) {
-    return onGrid(x, y) && s.map.at(x, y, kLayerOccupant) == kOccupantNone &&
-           s.map.at(x, y, kLayerFloor) == 0;
+    return onGrid(x, y) && s.board.map.at(x, y, kLayerOccupant) == kOccupantNone &&
+           s.board.map.at(x, y, kLayerFloor) == 0;
 }
 
 // 7. The entry cell itself, else a void cell around it, else a wall cell around it.
 std::optional<Cell> placeAt(const GameState& s, Cell entry) {
-    if (onGrid(entry.x, entry.y) && s.map.at(entry.x, entry.y, kLayerOccupant) == kOccupantNone)
+    if (onGrid(entry.x, entry.y) && s.board.map.at(entry.x, entry.y, kLayerOccupant) == kOccupantNone)
         return entry;
     for (bool wallsToo : {false, true}) {
         for (int x = entry.x - 1; x <= entry.x + 1; ++x)
             for (int y = entry.y - 1; y <= entry.y + 1; ++y) {
                 if (x == entry.x && y == entry.y) continue;
-                if (freeVoid(s, x, y) && (wallsToo || s.map.at(x, y, kLayerObject) == 0))
+                if (freeVoid(s, x, y) && (wallsToo || s.board.map.at(x, y, kLayerObject) == 0))
                     return Cell{x, y};
             }
     }
@@ -131,13 +131,13 @@ std::optional<Cell> placeAt(const GameState& s, Cell entry) {
 int drawFreeRecord(Game& g) {
     for (;;) {
         const int k = std::min(static_cast<int>(g.rng.next() * kBlipCount), kBlipCount - 1);
-        if (g.s.blips[static_cast<std::size_t>(k)].state == kBlipFree) return k;
+        if (g.s.board.blips[static_cast<std::size_t>(k)].state == kBlipFree) return k;
     }
 }
 
 }  // namespace
 
-void NewBlips(Game& g, int count) {
+void bringInBlips(Game& g, int count) {
     GameState& s = g.s;
     // 1.
     if (count < 1) count = rateOfTurn(s);
@@ -154,12 +154,12 @@ void NewBlips(Game& g, int count) {
         if (count <= 0) return;
         // 3.2
         if (freeRecords(s) < count)
-            for (BlipRecord& b : s.blips)
+            for (BlipRecord& b : s.board.blips)
                 if (b.state == kBlipUsedUp) b.state = kBlipFree;
         if (freeRecords(s) == 0) return;
         // 3.3
         const int k = drawFreeRecord(g);
-        BlipRecord& b = s.blips[static_cast<std::size_t>(k)];
+        BlipRecord& b = s.board.blips[static_cast<std::size_t>(k)];
         b.state = kBlipOnBoard;
         // 3.5-3.6
         const std::optional<int> r = drawEntry(g, n, memory);
@@ -178,16 +178,16 @@ void NewBlips(Game& g, int count) {
         // 3.8
         b.x = static_cast<i16>(place->x);
         b.y = static_cast<i16>(place->y);
-        s.map.set(place->x, place->y, kLayerOccupant, kOccupantBlip);
-        s.map.set(place->x, place->y, kLayerIndex, k);
+        s.board.map.set(place->x, place->y, kLayerOccupant, kOccupantBlip);
+        s.board.map.set(place->x, place->y, kLayerIndex, k);
         b.frame = 1;
         // 3.9
-        if (EntryBlocked(s, entry.x, entry.y, Find_Entry_Direction(s, entry.x, entry.y), 0)) {
+        if (entryBlocked(s, entry.x, entry.y, entrySide(s, entry.x, entry.y), 0)) {
             b.delay = wrap16(b.delay + kCrowdedEntryDelay);
             b.hold = 1;
         }
         // 3.10
-        DrawTile(g, place->x, place->y);
+        drawTile(g, place->x, place->y);
         --count;
     }
 }

@@ -7,18 +7,18 @@ namespace vaskorr {
 
 // Registers the blips that a freshly opened map places (occupant kind 3) in blip records, each
 // cell then naming its record. Beyond 27 the extra cells are cleared.
-void CheckMapForBlips(Game& g);
+void registerMapBlips(Game& g);
 
 // Brings `count` blips in at the entry points; below 1, the reinforcements of this turn.
-void NewBlips(Game& g, int count);
+void bringInBlips(Game& g, int count);
 
 // Reveals blip `index`: it becomes its Skarrid, or vanishes when it was a false contact.
-void FlipBlip(Game& g, int index);
+void revealBlip(Game& g, int index);
 
 // Reveals blip `index` now when its coming moves would bring it into a marine's sight.
-void BlipPathLOS(Game& g, int index);
+void revealIfPathSeen(Game& g, int index);
 
 // The move of blip `index` in the Skarrid phase.
-void MoveBlip(Game& g, int index);
+void moveBlip(Game& g, int index);
 
 }  // namespace vaskorr

@@ -10,24 +10,24 @@ namespace {
 constexpr int kLoneCorridorDepth = 5;
 
 bool hasFloor(const GameState& s, int x, int y) {
-    return Loc_Tile(s, x, y) != 0;
+    return floorAt(s, x, y) != 0;
 }
 
 // 1. The floor cell in front of the cell: a unit, remains or a fire of status 1 there.
 bool frontTaken(const GameState& s, int x, int y) {
-    const int d = Find_Entry_Direction(s, x, y);
+    const int d = entrySide(s, x, y);
     const int fx = x + facingDx(d), fy = y + facingDy(d);
-    return Loc_Object(s, fx, fy) > 0 || Loc_Status(s, fx, fy) == kFireBurning1;
+    return occupantAt(s, fx, fy) > 0 || flameAt(s, fx, fy) == kFireBurning1;
 }
 
 }  // namespace
 
-i16 Loc_SkarridEntry(const GameState& s, int x, int y) {
+i16 isEntryAt(const GameState& s, int x, int y) {
     if (!inUsedArea(s, x, y)) return 0;
-    return s.map.at(x, y, kLayerMarker) == kMarkerEntry ? i16{1} : i16{0};
+    return s.board.map.at(x, y, kLayerMarker) == kMarkerEntry ? i16{1} : i16{0};
 }
 
-i16 Find_Entry_Direction(const GameState& s, int x, int y) {
+i16 entrySide(const GameState& s, int x, int y) {
     if (y > 0 && hasFloor(s, x, y - 1)) return kNorth;
     if (x < 49 && hasFloor(s, x + 1, y)) return kEast;
     if (y < 49 && hasFloor(s, x, y + 1)) return kSouth;
@@ -35,11 +35,11 @@ i16 Find_Entry_Direction(const GameState& s, int x, int y) {
     return kNorth;
 }
 
-bool EntryBlocked(const GameState& s, int x, int y, int direction, int depth) {
+bool entryBlocked(const GameState& s, int x, int y, int direction, int depth) {
     // 1.
     if (frontTaken(s, x, y)) return true;
     // 2. VALDREN 3 opens with its squad at the doors: nothing waits before the first turn.
-    if (s.Campaign == 3 && s.Mission == 3 && s.TurnCount == 0) return false;
+    if (s.mission.campaign == 3 && s.mission.number == 3 && s.turn.turnCount == 0) return false;
     // 3.
     if (depth > kLoneCorridorDepth) return false;
     // 4. Ahead (A), and beside it a quarter turn counter-clockwise (B) and clockwise (C).
@@ -58,9 +58,9 @@ bool EntryBlocked(const GameState& s, int x, int y, int direction, int depth) {
     for (const Branch& b : branches) {
         if (!hasFloor(s, b.x, b.y)) continue;
         if (floors == 1 && depth == kLoneCorridorDepth &&
-            Loc_Object(s, b.x, b.y) != kOccupantMarine)
+            occupantAt(s, b.x, b.y) != kOccupantMarine)
             return false;
-        if (EntryBlocked(s, b.x, b.y, b.direction, depth + 1)) return true;
+        if (entryBlocked(s, b.x, b.y, b.direction, depth + 1)) return true;
     }
     return false;
 }

@@ -19,8 +19,8 @@ int sign(int v) {
 // One layer of a cell as the cell accessors read it (0 outside 0..maxXused x 0..maxYused), kept
 // inline here: the walk reads thousands of cells a phase.
 i16 cellAt(const GameState& s, int x, int y, int layer) {
-    const bool used = x >= 0 && y >= 0 && x <= s.maxXused && y <= s.maxYused;
-    return used ? s.map.at(x, y, layer) : i16{0};
+    const bool used = x >= 0 && y >= 0 && x <= s.board.maxX && y <= s.board.maxY;
+    return used ? s.board.map.at(x, y, layer) : i16{0};
 }
 
 bool hasFloor(const GameState& s, int x, int y) {
@@ -28,15 +28,15 @@ bool hasFloor(const GameState& s, int x, int y) {
 }
 
 i16 pathAt(const GameState& s, int x, int y) {
-    return s.map.at(x, y, kLayerPath);
+    return s.board.map.at(x, y, kLayerPath);
 }
 
 // The cells the path layer uses: columns 0..maxXused, rows 0..maxYused, never beyond the grid.
 int lastColumn(const GameState& s) {
-    return std::min<int>(s.maxXused, kGridMax);
+    return std::min<int>(s.board.maxX, kGridMax);
 }
 int lastRow(const GameState& s) {
-    return std::min<int>(s.maxYused, kGridMax);
+    return std::min<int>(s.board.maxY, kGridMax);
 }
 
 // The direction terms of a neighbour, for the signs (sx, sy) of the way to the goal.
@@ -60,37 +60,37 @@ int directionTerms(const Offset& n, int sx, int sy, bool& outright) {
 // OverFear applies when a marine on overwatch has the cell in its frontal zone.
 bool underOverwatch(GameState& s, int x, int y) {
     for (int k = 0; k < kDeployableMarines; ++k) {
-        const MarineRecord& m = s.marines[static_cast<std::size_t>(k)];
+        const MarineRecord& m = s.board.marines[static_cast<std::size_t>(k)];
         if (m.onBoard <= 0 || m.weaponState != kWeaponOverwatch) continue;
         s.ox = m.x;
         s.oy = m.y;
         s.tx = static_cast<i16>(x);
         s.ty = static_cast<i16>(y);
-        if (IsInLOS(s) > kSightSide) return true;
+        if (sightGradeOfWorkingCells(s) > kSightSide) return true;
     }
     return false;
 }
 
 bool isGoal(const GameState& s, int x, int y) {
-    if (s.TargetObject < 1) return cellAt(s, x, y, kLayerOccupant) == kOccupantMarine;
-    return s.map.at(x, y, kLayerObject) == s.TargetObject;
+    if (s.mission.targetObject < 1) return cellAt(s, x, y, kLayerOccupant) == kOccupantMarine;
+    return s.board.map.at(x, y, kLayerObject) == s.mission.targetObject;
 }
 
 // The goal cell of CurrClosestMarine; none when it names neither a marine nor the target cell.
 std::optional<Cell> goalCell(const GameState& s) {
-    if (s.CurrClosestMarine == -2) return Cell{s.targetX, s.targetY};
+    if (s.CurrClosestMarine == -2) return Cell{s.board.targetX, s.board.targetY};
     const int k = tableIndex(s.CurrClosestMarine, kMarineCount);
     if (k < 0) return std::nullopt;
-    const MarineRecord& m = s.marines[static_cast<std::size_t>(k)];
+    const MarineRecord& m = s.board.marines[static_cast<std::size_t>(k)];
     return Cell{m.x, m.y};
 }
 
 // 2. A unit waiting outside the floor starts on the entry beside it.
 Cell walkStart(const GameState& s, int x, int y) {
-    if (hasFloor(s, x, y) || Loc_SkarridEntry(s, x, y)) return {x, y};
+    if (hasFloor(s, x, y) || isEntryAt(s, x, y)) return {x, y};
     Cell c{x, y};
     for (const Offset& o : kNeighbourOrder) {
-        if (Loc_SkarridEntry(s, c.x + o.dx, c.y + o.dy)) c = {c.x + o.dx, c.y + o.dy};
+        if (isEntryAt(s, c.x + o.dx, c.y + o.dy)) c = {c.x + o.dx, c.y + o.dy};
     }
     return c;
 }
@@ -105,7 +105,7 @@ std::optional<Cell> findPathValue(const GameState& s, int value) {
 
 }  // namespace
 
-i16 PathBlocked(const GameState& s, int x1, int y1, int x2, int y2) {
+i16 pathBlocked(const GameState& s, int x1, int y1, int x2, int y2) {
     // 1.
     if (!hasFloor(s, x1, y1)) return 0;
     const bool diagonal = std::abs(x2 - x1) + std::abs(y2 - y1) > 1;
@@ -123,7 +123,7 @@ i16 PathBlocked(const GameState& s, int x1, int y1, int x2, int y2) {
     return obstructed(x1, y2) && obstructed(x2, y1) ? i16{1} : i16{0};
 }
 
-i16 ComputeNextMove(Game& g, int x, int y, int sx, int sy) {
+i16 scoreNextMove(Game& g, int x, int y, int sx, int sy) {
     GameState& s = g.s;
     int best = -1;
     for (const Offset& o : kNeighbourOrder) {
@@ -138,16 +138,16 @@ i16 ComputeNextMove(Game& g, int x, int y, int sx, int sy) {
         // 2.-3.
         int score = -1;
         if (pathAt(s, nx, ny) == kPathOff && hasFloor(s, nx, ny) &&
-            PathBlocked(s, x, y, nx, ny) == 0) {
+            pathBlocked(s, x, y, nx, ny) == 0) {
             bool outright = false;
             score = 5 + directionTerms(o, sx, sy, outright);
             if (outright) score = -1;
             if (cellAt(s, nx, ny, kLayerOccupant) == kOccupantSkarrid) score -= 2;
             // Without a fear of overwatch there is nothing to subtract, and no sight to test.
-            if (s.OverFear != 0 && underOverwatch(s, nx, ny)) score -= s.OverFear;
+            if (s.mission.overwatchFear != 0 && underOverwatch(s, nx, ny)) score -= s.mission.overwatchFear;
         }
         // 4.-5.
-        s.map.set(nx, ny, kLayerScore, score);
+        s.board.map.set(nx, ny, kLayerScore, score);
         if (score > best) {
             best = score;
             s.nsx = static_cast<i16>(nx);
@@ -157,11 +157,11 @@ i16 ComputeNextMove(Game& g, int x, int y, int sx, int sy) {
     return wrap16(best);
 }
 
-void MarkPathFrom(Game& g, int x, int y) {
+void markPathFrom(Game& g, int x, int y) {
     GameState& s = g.s;
     // 1.
     for (int cx = 0; cx <= lastColumn(s); ++cx)
-        for (int cy = 0; cy <= lastRow(s); ++cy) s.map.set(cx, cy, kLayerPath, kPathOff);
+        for (int cy = 0; cy <= lastRow(s); ++cy) s.board.map.set(cx, cy, kLayerPath, kPathOff);
     // 2.-3.
     const Cell start = walkStart(s, x, y);
     // Where each step number was written: every number is handed out once, so this finds the
@@ -170,7 +170,7 @@ void MarkPathFrom(Game& g, int x, int y) {
     stepCells[0] = start;
     Cell at = start;
     const bool startMarked = at.x <= lastColumn(s) && at.y <= lastRow(s);
-    if (startMarked) s.map.set(at.x, at.y, kLayerPath, 0);
+    if (startMarked) s.board.map.set(at.x, at.y, kLayerPath, 0);
     const std::optional<Cell> goal = goalCell(s);
     if (!goal) return;
     int step = 1;       // the next number handed out
@@ -180,14 +180,14 @@ void MarkPathFrom(Game& g, int x, int y) {
         const int dx = goal->x - at.x, dy = goal->y - at.y;
         if (dx == 0 && dy == 0) {
             // A unit already on its goal keeps its start mark.
-            if (at.x != start.x || at.y != start.y) s.map.set(at.x, at.y, kLayerPath, kPathGoal);
+            if (at.x != start.x || at.y != start.y) s.board.map.set(at.x, at.y, kLayerPath, kPathGoal);
             return;
         }
-        const i16 result = ComputeNextMove(g, at.x, at.y, sign(dx), sign(dy));
+        const i16 result = scoreNextMove(g, at.x, at.y, sign(dx), sign(dy));
         if (result == kScoreGoal) return;
         if (result >= 0) {
             at = {s.nsx, s.nsy};
-            s.map.set(at.x, at.y, kLayerPath, step);
+            s.board.map.set(at.x, at.y, kLayerPath, step);
             stepCells[static_cast<std::size_t>(step)] = at;
             backUp = ++step;
             continue;
@@ -198,27 +198,27 @@ void MarkPathFrom(Game& g, int x, int y) {
     }
 }
 
-void MarkPath(Game& g, int skarrid) {
+void markSkarridPath(Game& g, int skarrid) {
     const int k = tableIndex(skarrid, kSkarridCount);
     if (k < 0) return;
-    const SkarridRecord& r = g.s.skarrids[static_cast<std::size_t>(k)];
-    MarkPathFrom(g, r.x, r.y);
+    const SkarridRecord& r = g.s.board.skarrids[static_cast<std::size_t>(k)];
+    markPathFrom(g, r.x, r.y);
 }
 
-void MarkBlipPath(Game& g, int blip) {
+void markBlipPath(Game& g, int blip) {
     const int k = tableIndex(blip, kBlipCount);
     if (k < 0) return;
-    const BlipRecord& b = g.s.blips[static_cast<std::size_t>(k)];
-    MarkPathFrom(g, b.x, b.y);
+    const BlipRecord& b = g.s.board.blips[static_cast<std::size_t>(k)];
+    markPathFrom(g, b.x, b.y);
 }
 
-i16 GetNextStepFrom(GameState& s, int x, int y) {
+i16 nextStepFrom(GameState& s, int x, int y) {
     const i16 c = pathAt(s, x, y);
     i16 best = c;
     for (int cy = y - 1; cy <= y + 1; ++cy) {
-        if ((cy < y && y <= 0) || (cy > y && y >= s.maxYused) || !onGrid(x, cy)) continue;
+        if ((cy < y && y <= 0) || (cy > y && y >= s.board.maxY) || !onGrid(x, cy)) continue;
         for (int cx = x - 1; cx <= x + 1; ++cx) {
-            if ((cx < x && x < 1) || (cx > x && x >= s.maxXused) || !onGrid(cx, cy)) continue;
+            if ((cx < x && x < 1) || (cx > x && x >= s.board.maxX) || !onGrid(cx, cy)) continue;
             const i16 v = pathAt(s, cx, cy);
             if (v > best) {
                 best = v;
@@ -230,23 +230,23 @@ i16 GetNextStepFrom(GameState& s, int x, int y) {
     return best == c ? i16{0} : best;
 }
 
-i16 GetNextStep(GameState& s, int skarrid) {
+i16 nextSkarridStep(GameState& s, int skarrid) {
     const int k = tableIndex(skarrid, kSkarridCount);
     if (k < 0) return 0;
-    const SkarridRecord& r = s.skarrids[static_cast<std::size_t>(k)];
-    return GetNextStepFrom(s, r.x, r.y);
+    const SkarridRecord& r = s.board.skarrids[static_cast<std::size_t>(k)];
+    return nextStepFrom(s, r.x, r.y);
 }
 
-i16 GetNextBlipStep(GameState& s, int blip) {
+i16 nextBlipStep(GameState& s, int blip) {
     const int k = tableIndex(blip, kBlipCount);
     if (k < 0) return 0;
-    const BlipRecord& b = s.blips[static_cast<std::size_t>(k)];
-    return GetNextStepFrom(s, b.x, b.y);
+    const BlipRecord& b = s.board.blips[static_cast<std::size_t>(k)];
+    return nextStepFrom(s, b.x, b.y);
 }
 
 bool stepRefused(const GameState& s, int x1, int y1, int x2, int y2) {
-    return Move_Blocked(s, x1, y1, x2, y2) != 0 ||
-           s.map.at(x2, y2, kLayerOccupant) != kOccupantNone;
+    return stepBlocked(s, x1, y1, x2, y2) != 0 ||
+           s.board.map.at(x2, y2, kLayerOccupant) != kOccupantNone;
 }
 
 std::optional<Cell> findPathStart(const GameState& s) {

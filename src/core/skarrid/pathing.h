@@ -12,29 +12,29 @@ namespace vaskorr {
 // Path-layer values: a cell off the walk, and the goal cell when the walk stands on it.
 inline constexpr i16 kPathOff = -1;
 inline constexpr i16 kPathGoal = 99;
-// ComputeNextMove's answer when a goal is next to the cell.
+// scoreNextMove's answer when a goal is next to the cell.
 inline constexpr i16 kScoreGoal = 99;
 // The walk hands out step numbers up to this one.
 inline constexpr int kLastPathStep = 200;
 
 // Builds the walk from (x, y) towards CurrClosestMarine (-2: the mission target cell) in the path
 // layer. A unit outside the floor starts on the entry beside it.
-void MarkPathFrom(Game& g, int x, int y);
-void MarkPath(Game& g, int skarrid);
-void MarkBlipPath(Game& g, int blip);
+void markPathFrom(Game& g, int x, int y);
+void markSkarridPath(Game& g, int skarrid);
+void markBlipPath(Game& g, int blip);
 
 // Scores the eight neighbours of (x, y) for a goal in the direction of the signs (sx, sy); leaves
 // the best in nsx, nsy. 99 when a goal is next to (x, y), -1 when no neighbour is usable.
-i16 ComputeNextMove(Game& g, int x, int y, int sx, int sy);
+i16 scoreNextMove(Game& g, int x, int y, int sx, int sy);
 
 // 0 when a walk may go from (x1, y1) to the neighbouring (x2, y2), 1 when it may not.
-i16 PathBlocked(const GameState& s, int x1, int y1, int x2, int y2);
+i16 pathBlocked(const GameState& s, int x1, int y1, int x2, int y2);
 
 // The neighbour of (x, y), the cell itself included, furthest along the walk: its path value, the
 // cell in nsx, nsy. 0, nsx and nsy untouched, when none is further along than (x, y).
-i16 GetNextStepFrom(GameState& s, int x, int y);
-i16 GetNextStep(GameState& s, int skarrid);
-i16 GetNextBlipStep(GameState& s, int blip);
+i16 nextStepFrom(GameState& s, int x, int y);
+i16 nextSkarridStep(GameState& s, int skarrid);
+i16 nextBlipStep(GameState& s, int blip);
 
 // Whether a Skarrid or a blip on (x1, y1) may not step to (x2, y2): the movers' step test, which
 // also keeps a unit coming off an entry (where nothing else holds it back) from stepping onto a

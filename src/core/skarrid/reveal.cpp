@@ -26,36 +26,36 @@ constexpr std::array<Offset, 8> kAround = {{
 }};
 
 bool withinUsedArea(const GameState& s, int x, int y) {
-    return x >= s.minXused && x <= s.maxXused && y >= s.minYused && y <= s.maxYused;
+    return x >= s.board.minX && x <= s.board.maxX && y >= s.board.minY && y <= s.board.maxY;
 }
 
 bool hasFloor(const GameState& s, int x, int y) {
-    return Loc_Tile(s, x, y) >= 1;
+    return floorAt(s, x, y) >= 1;
 }
 
 // Where a further Skarrid of a blip may appear. A blip on the floor spreads over free, unburnt
 // floor that is not a closed door; a blip still waiting outside spreads over the free cells
 // without floor around its entry.
 bool canTakeSkarrid(const GameState& s, int x, int y, bool blipHeld) {
-    if (Loc_Object(s, x, y) != kOccupantNone) return false;
+    if (occupantAt(s, x, y) != kOccupantNone) return false;
     if (blipHeld) return withinUsedArea(s, x, y) && !hasFloor(s, x, y);
-    return hasFloor(s, x, y) && Loc_Status(s, x, y) == kFireNone &&
-           Loc_Door(s, x, y) != kDoorClosed;
+    return hasFloor(s, x, y) && flameAt(s, x, y) == kFireNone &&
+           doorStateAt(s, x, y) != kDoorClosed;
 }
 
 // Puts Skarrid record `k` on (x, y) as one of the blip's brood. Its facing stays as the record
 // left it.
 void placeSkarrid(Game& g, int k, int x, int y, i16 moved, i16 hold) {
-    SkarridRecord& r = g.s.skarrids[static_cast<std::size_t>(k)];
+    SkarridRecord& r = g.s.board.skarrids[static_cast<std::size_t>(k)];
     r.state = kSkarridOnBoard;
     r.moved = moved;
     r.x = static_cast<i16>(x);
     r.y = static_cast<i16>(y);
     r.hold = hold;
     r.frame = 1;
-    g.s.map.set(x, y, kLayerOccupant, kOccupantSkarrid);
-    g.s.map.set(x, y, kLayerIndex, k);
-    DrawTile(g, x, y);
+    g.s.board.map.set(x, y, kLayerOccupant, kOccupantSkarrid);
+    g.s.board.map.set(x, y, kLayerIndex, k);
+    drawTile(g, x, y);
 }
 
 // 4. A further Skarrid of the blip on (bx, by): the first usable cell around it, or lost.
@@ -65,24 +65,24 @@ void placeAround(Game& g, int k, const BlipRecord& blip, int bx, int by) {
         const int x = bx + o.dx, y = by + o.dy;
         if (!canTakeSkarrid(g.s, x, y, held)) continue;
         placeSkarrid(g, k, x, y, blip.moved, held ? i16{1} : i16{0});
-        DrawRadar(g);
+        drawScanner(g);
         return;
     }
 }
 
 }  // namespace
 
-int FirstFreeSkarrid(GameState& s) {
+int firstFreeSkarrid(GameState& s) {
     for (s.i = 0; s.i < kSkarridCount; ++s.i) {
-        if (s.skarrids[static_cast<std::size_t>(s.i)].state == kSkarridFree) return s.i;
+        if (s.board.skarrids[static_cast<std::size_t>(s.i)].state == kSkarridFree) return s.i;
     }
     return -1;
 }
 
-void FlipBlip(Game& g, int index) {
+void revealBlip(Game& g, int index) {
     GameState& s = g.s;
     if (tableIndex(index, kBlipCount) < 0) return;
-    BlipRecord& blip = s.blips[static_cast<std::size_t>(index)];
+    BlipRecord& blip = s.board.blips[static_cast<std::size_t>(index)];
     if (blip.state != kBlipOnBoard) return;
     const int bx = blip.x, by = blip.y;
     // A record whose cell does not name it stands nowhere: it is used up and leaves no Skarrid,
@@ -91,22 +91,22 @@ void FlipBlip(Game& g, int index) {
     // 1. The contact leaves the board.
     blip.state = kBlipUsedUp;
     if (!standsThere) return;
-    s.map.set(bx, by, kLayerOccupant, kOccupantNone);
-    s.map.set(bx, by, kLayerIndex, 0);
+    s.board.map.set(bx, by, kLayerOccupant, kOccupantNone);
+    s.board.map.set(bx, by, kLayerIndex, 0);
     // 2. A false contact vanishes, and the cell it freed may expose other blips.
     if (blip.count == 0) {
-        DrawTile(g, bx, by);
-        DrawRadar(g);
-        CheckBlips(g);
+        drawTile(g, bx, by);
+        drawScanner(g);
+        revealSeenBlips(g);
         return;
     }
     // 3. The first Skarrid takes the blip's own cell, its moved flag and its hold.
-    int k = FirstFreeSkarrid(s);
+    int k = firstFreeSkarrid(s);
     if (k < 0) return;
     placeSkarrid(g, k, bx, by, blip.moved, blip.hold);
     // 4. The others spread around it while records last.
     for (int n = 1; n < blip.count; ++n) {
-        k = FirstFreeSkarrid(s);
+        k = firstFreeSkarrid(s);
         if (k < 0) return;
         placeAround(g, k, blip, bx, by);
     }

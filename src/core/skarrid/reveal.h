@@ -1,5 +1,5 @@
 // The reveal of a blip: it turns into its Skarrid where it stands, or vanishes when it was a
-// false contact. FlipBlip itself is declared with the other blip rules in skarrid/blips.h.
+// false contact. revealBlip itself is declared with the other blip rules in skarrid/blips.h.
 #pragma once
 
 #include "skarrid/blips.h"
@@ -9,6 +9,6 @@ namespace vaskorr {
 
 // The lowest index of a free Skarrid record, or -1 when all 32 are taken. Counts with the shared
 // loop counter `i` and leaves it at the index found (32 when none).
-int FirstFreeSkarrid(GameState& s);
+int firstFreeSkarrid(GameState& s);
 
 }  // namespace vaskorr

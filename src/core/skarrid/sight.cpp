@@ -42,8 +42,8 @@ bool burning(i16 fire) {
 // empty and so has no floor; it is done here with one bounds test instead of four calls because
 // this runs for every cell of every scan, and the property test holds it to the accessors' rule.
 bool blocksSight(const GameState& s, Cell c) {
-    if (c.x > s.maxXused || c.y > s.maxYused) return true;
-    const MapGrid& m = s.map;
+    if (c.x > s.board.maxX || c.y > s.board.maxY) return true;
+    const MapGrid& m = s.board.map;
     return m.at(c.x, c.y, kLayerOccupant) > kOccupantNone || m.at(c.x, c.y, kLayerFloor) == 0 ||
            m.at(c.x, c.y, kLayerDoor) == kDoorClosed || burning(m.at(c.x, c.y, kLayerFire));
 }
@@ -51,9 +51,9 @@ bool blocksSight(const GameState& s, Cell c) {
 // The orientation of the marine whose index stands on the viewer cell; nullptr when the index
 // names no marine record or that marine has no facing (a dead marine's 9, a stray value).
 const Orientation* viewerOrientation(const GameState& s, Cell viewer) {
-    int k = tableIndex(s.map.at(viewer.x, viewer.y, kLayerIndex), kMarineCount);
+    int k = tableIndex(s.board.map.at(viewer.x, viewer.y, kLayerIndex), kMarineCount);
     if (k < 0) return nullptr;
-    i16 facing = s.marines[static_cast<std::size_t>(k)].facing;
+    i16 facing = s.board.marines[static_cast<std::size_t>(k)].facing;
     if (facing < kNorth || facing > kWest) return nullptr;
     return &kOrientations[static_cast<std::size_t>(facing)];
 }
@@ -91,8 +91,8 @@ i16 sightGrade(const GameState& s, int ox, int oy, int tx, int ty) {
     // 1. Distance.
     const int d = std::abs(tx - ox) + std::abs(ty - oy);
     // 2, 3. A target without floor, or burning, is never seen.
-    if (Loc_Tile(s, tx, ty) < 1) return kSightNone;
-    if (burning(Loc_Status(s, tx, ty))) return kSightNone;
+    if (floorAt(s, tx, ty) < 1) return kSightNone;
+    if (burning(flameAt(s, tx, ty))) return kSightNone;
     // 4. The pattern follows the viewer's facing.
     const Orientation* o = viewerOrientation(s, viewer);
     if (!o) return kSightNone;
@@ -142,40 +142,40 @@ i16 sightGrade(const GameState& s, int ox, int oy, int tx, int ty) {
     return kSightNone;
 }
 
-i16 IsInLOS(const GameState& s) {
+i16 sightGradeOfWorkingCells(const GameState& s) {
     return sightGrade(s, s.ox, s.oy, s.tx, s.ty);
 }
 
-void IsBlipSeen(Game& g, int index) {
+void revealIfSeen(Game& g, int index) {
     GameState& s = g.s;
     // 1. Only a blip standing on the board can be seen.
     if (tableIndex(index, kBlipCount) < 0) return;
-    const BlipRecord& blip = s.blips[static_cast<std::size_t>(index)];
+    const BlipRecord& blip = s.board.blips[static_cast<std::size_t>(index)];
     if (blip.state != kBlipOnBoard) return;
     // 2. The spotter counts as selected while the reveal is drawn.
-    const i16 selected = s.mIdx;
+    const i16 selected = s.turn.selectedMarine;
     // 3. The lowest-indexed marine on the board that sees the blip reveals it.
     for (int k = 0; k < kDeployableMarines; ++k) {
-        const MarineRecord& m = s.marines[static_cast<std::size_t>(k)];
+        const MarineRecord& m = s.board.marines[static_cast<std::size_t>(k)];
         if (m.onBoard <= 0) continue;
         s.ox = m.x;
         s.oy = m.y;
         s.tx = blip.x;
         s.ty = blip.y;
-        if (IsInLOS(s) <= kSightNone) continue;
-        ClearUndo(g);  // a reveal cannot be taken back
+        if (sightGradeOfWorkingCells(s) <= kSightNone) continue;
+        dropUndo(g);  // a reveal cannot be taken back
         // A grade above 0 means the viewer cell names a marine record.
-        s.mIdx = static_cast<i16>(tableIndex(s.map.at(m.x, m.y, kLayerIndex), kMarineCount));
-        FlipBlip(g, index);
+        s.turn.selectedMarine = static_cast<i16>(tableIndex(s.board.map.at(m.x, m.y, kLayerIndex), kMarineCount));
+        revealBlip(g, index);
         break;
     }
     // 4.
-    s.mIdx = selected;
+    s.turn.selectedMarine = selected;
 }
 
-void CheckBlips(Game& g) {
+void revealSeenBlips(Game& g) {
     for (int k = 0; k < kBlipCount; ++k) {
-        if (g.s.blips[static_cast<std::size_t>(k)].state == kBlipOnBoard) IsBlipSeen(g, k);
+        if (g.s.board.blips[static_cast<std::size_t>(k)].state == kBlipOnBoard) revealIfSeen(g, k);
     }
 }
 

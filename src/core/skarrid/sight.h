@@ -10,7 +10,7 @@
 
 namespace vaskorr {
 
-// The answer of IsInLOS. Callers ask for "above 0" (seen at all), "above 1" (frontal zone) or
+// The answer of sightGradeOfWorkingCells. Callers ask for "above 0" (seen at all), "above 1" (frontal zone) or
 // "equal to 3" (close frontal target).
 enum SightGrade : i16 {
     kSightNone = 0,          // not visible
@@ -28,15 +28,15 @@ inline constexpr int kCloseSightRange = 12;
 i16 sightGrade(const GameState& s, int ox, int oy, int tx, int ty);
 
 // The same over the shared working cells: viewer (ox, oy), target (tx, ty). Leaves them unchanged.
-i16 IsInLOS(const GameState& s);
+i16 sightGradeOfWorkingCells(const GameState& s);
 
-// Reveals blip `index` (FlipBlip) when a marine on the board sees it; the lowest-indexed marine
+// Reveals blip `index` (revealBlip) when a marine on the board sees it; the lowest-indexed marine
 // that sees it is the spotter and counts as selected during the reveal. Leaves ox, oy, tx, ty at
 // the last pair tested. Ignores an index outside the table and a blip that is not on the board.
-void IsBlipSeen(Game& g, int index);
+void revealIfSeen(Game& g, int index);
 
-// IsBlipSeen for every blip on the board, in index order. Run after anything that may change what
+// revealIfSeen for every blip on the board, in index order. Run after anything that may change what
 // the marines see.
-void CheckBlips(Game& g);
+void revealSeenBlips(Game& g);
 
 }  // namespace vaskorr

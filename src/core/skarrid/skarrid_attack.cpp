@@ -22,17 +22,17 @@ constexpr const char* kSwordHitCue = "\\sound\\swordhit.wav";
 constexpr const char* kJammedClickCue = "\\sound\\click.wav";
 
 SkarridRecord& skarrid(GameState& s, int index) {
-    return s.skarrids[static_cast<std::size_t>(index)];
+    return s.board.skarrids[static_cast<std::size_t>(index)];
 }
 
 // A marine, or the mission object the Skarrid are after.
 bool targetAt(const GameState& s, int x, int y) {
-    if (Loc_Object(s, x, y) == kOccupantMarine) return true;
-    return s.TargetObject >= 1 && s.map.at(x, y, kLayerObject) == s.TargetObject;
+    if (occupantAt(s, x, y) == kOccupantMarine) return true;
+    return s.mission.targetObject >= 1 && s.board.map.at(x, y, kLayerObject) == s.mission.targetObject;
 }
 
 bool frontHasTarget(const GameState& s, const SkarridRecord& r, int facing) {
-    return targetAt(s, Check_FSX(r.x, facing), Check_FSY(r.y, facing));
+    return targetAt(s, frontX(r.x, facing), frontY(r.y, facing));
 }
 
 // 7.2: the first side, a quarter turn clockwise after another, that has a target; 90 degrees
@@ -53,18 +53,18 @@ bool turnToTarget(GameState& s, SkarridRecord& r, int& apUsed) {
 AttackEnd marineWins(Game& g, int index) {
     GameState& s = g.s;
     SkarridRecord& r = skarrid(s, index);
-    const int k = tableIndex(s.mIdx, kMarineCount);
+    const int k = tableIndex(s.turn.selectedMarine, kMarineCount);
     if (k < 0) return AttackEnd::Acted;
-    MarineRecord& m = s.marines[static_cast<std::size_t>(k)];
+    MarineRecord& m = s.board.marines[static_cast<std::size_t>(k)];
     if (std::abs(r.facing - m.facing) == 2) {
         g.platform.playSound(kAirSwingCue, SoundMode::Async);
-        SHSleep(g, 0.05);
+        pause(g, 0.05);
         g.platform.playSound(m.closeCombat < 1 ? kFistHitCue : kSwordHitCue, SoundMode::Sync);
         skarridHooks().killSkarrid(g, index);
         return AttackEnd::Died;
     }
     m.facing = aboutFace(r.facing);
-    DrawTile(g, m.x, m.y);
+    drawTile(g, m.x, m.y);
     return AttackEnd::Acted;
 }
 
@@ -76,24 +76,24 @@ AttackEnd attackOrLookAround(Game& g, int index, int& apUsed) {
     // 7.
     s.AssX = r.x;
     s.AssY = r.y;
-    s.AssTX = Check_FSX(r.x, r.facing);
-    s.AssTY = Check_FSY(r.y, r.facing);
+    s.AssTX = frontX(r.x, r.facing);
+    s.AssTY = frontY(r.y, r.facing);
     // 7.1-7.2
     if (!targetAt(s, s.AssTX, s.AssTY))
         return turnToTarget(s, r, apUsed) ? AttackEnd::Turned : AttackEnd::Replan;
     // 7.3
-    if (Loc_Tile(s, s.AssTX, s.AssTY) >= 1) s.mIdx = s.map.at(s.AssTX, s.AssTY, kLayerIndex);
-    s.CenterX = s.AssTX;
-    s.CenterY = s.AssTY;
-    Drawscrn(g);
+    if (floorAt(s, s.AssTX, s.AssTY) >= 1) s.turn.selectedMarine = s.board.map.at(s.AssTX, s.AssTY, kLayerIndex);
+    s.view.centerX = s.AssTX;
+    s.view.centerY = s.AssTY;
+    drawBoard(g);
     g.platform.playSound(kAttackCue, SoundMode::Async);
-    AnimateSkarridAttack(g, s.AssX, s.AssY, s.AssTX, s.AssTY);
-    SHSleep(g, 0.2);
+    animateSkarridAttack(g, s.AssX, s.AssY, s.AssTX, s.AssTY);
+    pause(g, 0.2);
     skarridHooks().throwPunch(g);
     // 7.4-7.7
     switch (s.AssResult) {
         case 1:
-            skarridHooks().killMarine(g, s.mIdx);
+            skarridHooks().killMarine(g, s.turn.selectedMarine);
             break;
         case 2:
             if (marineWins(g, index) == AttackEnd::Died) {
@@ -105,7 +105,7 @@ AttackEnd attackOrLookAround(Game& g, int index, int& apUsed) {
             skarridHooks().destroyTargetObject(g);
             break;
         default:
-            SHSleep(g, 0.5);
+            pause(g, 0.5);
             break;
     }
     // 7.8
@@ -120,7 +120,7 @@ bool overwatchFireAt(Game& g, int index) {
     for (int k = 0; k < kDeployableMarines; ++k) {
         s.tmpMidx = static_cast<i16>(k);
         const SkarridRecord& r = skarrid(s, index);
-        const MarineRecord& m = s.marines[static_cast<std::size_t>(k)];
+        const MarineRecord& m = s.board.marines[static_cast<std::size_t>(k)];
         const bool gun = (m.weapons & (kWeaponKinter | kWeaponCannon)) != 0;
         const bool watching = m.weaponState == kWeaponOverwatch || m.weaponState == kWeaponJammed;
         if (m.onBoard <= 0 || !gun || !watching) continue;
@@ -128,18 +128,18 @@ bool overwatchFireAt(Game& g, int index) {
         s.oy = m.y;
         s.tx = r.x;
         s.ty = r.y;
-        if (IsInLOS(s) != kSightFrontalClose) continue;
+        if (sightGradeOfWorkingCells(s) != kSightFrontalClose) continue;
         if (m.weaponState == kWeaponJammed) {
             g.platform.playSound(kJammedClickCue, SoundMode::Async);
-            SHSleep(g, 0.1);
+            pause(g, 0.1);
             continue;
         }
-        s.mIdx = static_cast<i16>(k);
-        Set_Aux_W_Button(g);
-        Set_Marine_Name(g);
-        MakeMarineVisible(g, s.mIdx);
-        skarridHooks().overwatchShot(g, s.mIdx, index);
-        SHSleep(g, 0.05);
+        s.turn.selectedMarine = static_cast<i16>(k);
+        offerAuxWeapon(g);
+        showMarineName(g);
+        keepMarineInView(g, s.turn.selectedMarine);
+        skarridHooks().overwatchShot(g, s.turn.selectedMarine, index);
+        pause(g, 0.05);
         if (skarrid(s, index).state == kSkarridFree) return true;
     }
     s.tmpMidx = kDeployableMarines;

@@ -7,7 +7,7 @@
 namespace vaskorr {
 
 SkarridHooks defaultSkarridHooks() {
-    return {OverwatchShot, ThrowPunch, KillMarine, KillSkarrid, DestroyTargetObject};
+    return {overwatchShot, rollCloseCombat, killMarine, killSkarrid, destroyTargetObject};
 }
 
 SkarridHooks& skarridHooks() {

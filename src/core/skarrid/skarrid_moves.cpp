@@ -22,7 +22,7 @@ int nearestMarine(const GameState& s, int x, int y, Accept counts) {
     int best = -1;
     int bestDistance = 0;
     for (int k = 0; k < kDeployableMarines; ++k) {
-        const MarineRecord& m = s.marines[static_cast<std::size_t>(k)];
+        const MarineRecord& m = s.board.marines[static_cast<std::size_t>(k)];
         if (m.onBoard <= 0 || !counts(m)) continue;
         int d = std::abs(x - m.x) + std::abs(y - m.y);
         if (best < 0 || d < bestDistance) {
@@ -35,7 +35,7 @@ int nearestMarine(const GameState& s, int x, int y, Accept counts) {
 
 bool anyPreferredTarget(const GameState& s) {
     for (int k = 0; k < kDeployableMarines; ++k) {
-        const MarineRecord& m = s.marines[static_cast<std::size_t>(k)];
+        const MarineRecord& m = s.board.marines[static_cast<std::size_t>(k)];
         if (m.onBoard > 0 && m.target == 1) return true;
     }
     return false;
@@ -43,12 +43,12 @@ bool anyPreferredTarget(const GameState& s) {
 
 }  // namespace
 
-int NearestMarineIdx(Game& g, int x, int y) {
+int skarridGoal(Game& g, int x, int y) {
     const GameState& s = g.s;
     // 1. The mission's target object comes first.
-    if (s.targetX >= 0) return kGoalTargetCell;
+    if (s.board.targetX >= 0) return kGoalTargetCell;
     // 2-3. Skarrid go for the preferred targets; a blip still weighs every marine.
-    if (anyPreferredTarget(s) && Loc_Object(s, x, y) == kOccupantSkarrid) {
+    if (anyPreferredTarget(s) && occupantAt(s, x, y) == kOccupantSkarrid) {
         int preferred = nearestMarine(s, x, y, [](const MarineRecord& m) { return m.target == 1; });
         if (preferred >= 0) return preferred;
     }
@@ -56,7 +56,7 @@ int NearestMarineIdx(Game& g, int x, int y) {
     return nearestMarine(s, x, y, [](const MarineRecord&) { return true; });
 }
 
-int NearestMarineBlip(Game& g, int x, int y) {
+int nearestMarineToBlip(Game& g, int x, int y) {
     return nearestMarine(g.s, x, y, [](const MarineRecord&) { return true; });
 }
 
@@ -74,23 +74,23 @@ constexpr int kHesitantPointsUsed = 2;
 constexpr const char* kHissCue = "\\sound\\hiss.wav";
 
 SkarridRecord& recordOf(GameState& s, int index) {
-    return s.skarrids[static_cast<std::size_t>(index)];
+    return s.board.skarrids[static_cast<std::size_t>(index)];
 }
 
 void standOn(Game& g, int index, int x, int y) {
     SkarridRecord& r = recordOf(g.s, index);
     r.x = static_cast<i16>(x);
     r.y = static_cast<i16>(y);
-    g.s.map.set(x, y, kLayerOccupant, kOccupantSkarrid);
-    g.s.map.set(x, y, kLayerIndex, index);
-    DrawTile(g, x, y);
+    g.s.board.map.set(x, y, kLayerOccupant, kOccupantSkarrid);
+    g.s.board.map.set(x, y, kLayerIndex, index);
+    drawTile(g, x, y);
 }
 
 // The first floor cell of the 3 x 3 block around (x, y) in the used area, column by column.
 std::optional<Cell> firstFloorAround(const GameState& s, int x, int y) {
     for (int cx = x - 1; cx <= x + 1; ++cx)
         for (int cy = y - 1; cy <= y + 1; ++cy)
-            if (Loc_Tile(s, cx, cy) >= 1) return Cell{cx, cy};
+            if (floorAt(s, cx, cy) >= 1) return Cell{cx, cy};
     return std::nullopt;
 }
 
@@ -99,7 +99,7 @@ std::optional<Cell> firstFloorAround(const GameState& s, int x, int y) {
 bool comeIn(Game& g, int index) {
     GameState& s = g.s;
     SkarridRecord& r = recordOf(s, index);
-    if (s.map.at(r.x, r.y, kLayerPath) == 0) return true;
+    if (s.board.map.at(r.x, r.y, kLayerPath) == 0) return true;
     const std::optional<Cell> entry = findPathStart(s);
     if (!entry) {
         g.platform.infoBox("", "cannot find entry");
@@ -107,17 +107,17 @@ bool comeIn(Game& g, int index) {
     }
     const std::optional<Cell> inside = firstFloorAround(s, entry->x, entry->y);
     // The entry itself may be taken by another arrival: that, too, keeps it out.
-    const bool entryTaken = Loc_Object(s, entry->x, entry->y) != kOccupantNone;
-    if (!inside || Loc_Object(s, inside->x, inside->y) >= kOccupantSkarrid || entryTaken) {
+    const bool entryTaken = occupantAt(s, entry->x, entry->y) != kOccupantNone;
+    if (!inside || occupantAt(s, inside->x, inside->y) >= kOccupantSkarrid || entryTaken) {
         r.hold = wrap16(r.hold + 1);
         r.moved = 1;
         return false;
     }
-    s.map.set(r.x, r.y, kLayerOccupant, kOccupantNone);
-    s.map.set(r.x, r.y, kLayerIndex, 0);
-    DrawTile(g, r.x, r.y);
+    s.board.map.set(r.x, r.y, kLayerOccupant, kOccupantNone);
+    s.board.map.set(r.x, r.y, kLayerIndex, 0);
+    drawTile(g, r.x, r.y);
     standOn(g, index, entry->x, entry->y);
-    DrawRadar(g);
+    drawScanner(g);
     return true;
 }
 
@@ -125,14 +125,14 @@ bool comeIn(Game& g, int index) {
 void hesitateUnderFire(GameState& s, const SkarridRecord& r, int& apUsed) {
     if (r.distance <= kHesitationDistance) return;
     for (int k = 0; k < kDeployableMarines; ++k) {
-        const MarineRecord& m = s.marines[static_cast<std::size_t>(k)];
+        const MarineRecord& m = s.board.marines[static_cast<std::size_t>(k)];
         if (m.onBoard <= 0 || m.weapons != kWeaponKinter || m.weaponState != kWeaponOverwatch)
             continue;
         s.ox = m.x;
         s.oy = m.y;
         s.tx = r.x;
         s.ty = r.y;
-        if (IsInLOS(s) == kSightFrontalClose) apUsed = kHesitantPointsUsed;
+        if (sightGradeOfWorkingCells(s) == kSightFrontalClose) apUsed = kHesitantPointsUsed;
     }
 }
 
@@ -159,7 +159,7 @@ bool faceTheStep(SkarridRecord& r, int dx, int dy, int& apUsed) {
 }
 
 bool holdsObjectKeptOpen(const GameState& s, int x, int y) {
-    const i16 object = s.map.at(x, y, kLayerObject);
+    const i16 object = s.board.map.at(x, y, kLayerObject);
     return object == kObjectDataUnit || object == kObjectArchive || object == kObjectToxins;
 }
 
@@ -170,21 +170,21 @@ Step doorOrStep(Game& g, int index, int& apUsed) {
     GameState& s = g.s;
     SkarridRecord& r = recordOf(s, index);
     const int nx = s.nsx, ny = s.nsy;
-    const i16 door = Loc_Door(s, nx, ny);
+    const i16 door = doorStateAt(s, nx, ny);
     if (door == kDoorClosed) {
         if (apUsed > kLastPointForOpening) return Step::OutOfPoints;
-        OpenDoor(g, nx, ny);
+        openDoor(g, nx, ny);
         ++apUsed;
         return Step::Acted;
     }
-    if (door == kDoorOpen && apUsed == kPointForClosing && Loc_Object(s, nx, ny) == 0 &&
+    if (door == kDoorOpen && apUsed == kPointForClosing && occupantAt(s, nx, ny) == 0 &&
         !holdsObjectKeptOpen(s, nx, ny)) {
-        CloseDoor(g, nx, ny);
+        closeDoor(g, nx, ny);
         ++apUsed;
         return Step::Acted;
     }
     if (stepRefused(s, r.x, r.y, nx, ny)) return Step::Attack;
-    AnimateSkarridMove(g, r.x, r.y, nx, ny);
+    animateSkarridMove(g, r.x, r.y, nx, ny);
     standOn(g, index, nx, ny);
     ++apUsed;
     return Step::Acted;
@@ -202,7 +202,7 @@ Inner spendPoints(Game& g, int index, int& apUsed) {
     bool turnedToTarget = false;
     while (apUsed < kSkarridAP) {
         SkarridRecord& r = recordOf(s, index);
-        bool attack = std::exchange(turnedToTarget, false) || GetNextStep(s, index) <= 0;
+        bool attack = std::exchange(turnedToTarget, false) || nextSkarridStep(s, index) <= 0;
         if (!attack && !faceTheStep(r, s.nsx - r.x, s.nsy - r.y, apUsed)) {
             const Step step = doorOrStep(g, index, apUsed);
             if (step == Step::OutOfPoints) {
@@ -218,19 +218,19 @@ Inner spendPoints(Game& g, int index, int& apUsed) {
             turnedToTarget = end == AttackEnd::Turned;
         }
         // 6.5
-        DrawTile(g, r.x, r.y);
+        drawTile(g, r.x, r.y);
         if (overwatchFireAt(g, index)) {
             apUsed = kSkarridAP;
             return Inner::Done;
         }
-        SHSleep(g, 0.05);
+        pause(g, 0.05);
     }
     return Inner::Done;
 }
 
 }  // namespace
 
-void MoveSkarrid(Game& g, int index) {
+void moveSkarrid(Game& g, int index) {
     GameState& s = g.s;
     if (tableIndex(index, kSkarridCount) < 0) return;
     int apUsed = 0;
@@ -239,13 +239,13 @@ void MoveSkarrid(Game& g, int index) {
         // 1.
         if (r.state == kSkarridFree || r.moved != 0) break;
         // 2.
-        s.CurrClosestMarine = wrap16(NearestMarineIdx(g, r.x, r.y));
-        MarkPath(g, index);
+        s.CurrClosestMarine = wrap16(skarridGoal(g, r.x, r.y));
+        markSkarridPath(g, index);
         ++passes;
         // 3.
         if (!comeIn(g, index)) return;
         // 4.
-        MakeSkarridVisible(g, index);
+        keepSkarridInView(g, index);
         g.platform.playSound(kHissCue, SoundMode::Async);
         // 5.
         hesitateUnderFire(s, r, apUsed);

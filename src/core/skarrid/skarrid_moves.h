@@ -5,19 +5,19 @@
 
 namespace vaskorr {
 
-// NearestMarineIdx answers this when the unit's goal is the mission target cell
+// skarridGoal answers this when the unit's goal is the mission target cell
 // (targetX, targetY) rather than a marine.
 inline constexpr int kGoalTargetCell = -2;
 
 // The marine a unit at (x, y) heads for: preferred targets first, then the nearest marine on the
 // board (ties to the lower index); kGoalTargetCell when the mission target is the goal; -1 when no
 // marine is on the board.
-int NearestMarineIdx(Game& g, int x, int y);
+int skarridGoal(Game& g, int x, int y);
 
 // The nearest marine on the board to (x, y), ties to the lower index; -1 when there is none.
-int NearestMarineBlip(Game& g, int x, int y);
+int nearestMarineToBlip(Game& g, int x, int y);
 
 // The whole action of Skarrid `index` in the Skarrid phase.
-void MoveSkarrid(Game& g, int index);
+void moveSkarrid(Game& g, int index);
 
 }  // namespace vaskorr

@@ -2,18 +2,18 @@
 
 namespace vaskorr {
 
-void InitialiseMarines(GameState& s) {
-    s.marines.fill(MarineRecord{});
+void initialiseMarines(GameState& s) {
+    s.board.marines.fill(MarineRecord{});
 }
 
-void InitialiseSkarrids(GameState& s) {
-    s.skarrids.fill(SkarridRecord{});
+void initialiseSkarrids(GameState& s) {
+    s.board.skarrids.fill(SkarridRecord{});
 }
 
-void InitialiseBlips(GameState& s) {
+void initialiseBlips(GameState& s) {
     for (int k = 0; k < kBlipCount; ++k) {
-        s.blips[k] = BlipRecord{};
-        s.blips[k].count = kBlipSkarridCounts[k];
+        s.board.blips[k] = BlipRecord{};
+        s.board.blips[k].count = kBlipSkarridCounts[k];
     }
 }
 

@@ -1,5 +1,7 @@
-// The one game in progress: named scalars, the board grid and the three unit tables.
-// Names follow the game's own vocabulary so that rules read the same in code and in design notes.
+// The one game in progress, in named parts: what the mission fixed at setup, the player's options,
+// the board with its units, the turn, the objective's progress, the view, the undo record and the
+// statistics. Only real state lives here: procedures hand each other values as parameters and
+// results, never through fields.
 #pragma once
 
 #include <array>
@@ -16,7 +18,7 @@ struct MarineRecord {
     i16 facing = 0;   // Facing; 9 once dead
     i16 x = 0;
     i16 y = 0;
-    i16 AP = 0;
+    i16 actionPoints = 0;
     i16 weapons = 0;  // WeaponFlag bits
     i16 spare8 = 0;
     i16 closeCombat = 0;  // CloseCombatWeapon
@@ -54,26 +56,93 @@ struct BlipRecord {
     i16 frame = 1;               // animation frame 1..3
 };
 
-struct GameState {
-    // Map and view
-    std::string mapname;
-    i16 minXused = 0, maxXused = 0, minYused = 0, maxYused = 0;
-    i16 CenterX = 0, CenterY = 0;
-    i16 scrollX = 0, scrollY = 0;
-    bool scrollFlag = false;
+// What a mission fixes when it is set up (some of it the mission's own checks adjust later).
+struct MissionSetup {
+    i16 campaign = 0;
+    i16 number = 0;  // the mission within its campaign, 1..6
+    i16 blipsPerTurn = 0;
+    i16 laterBlipsPerTurn = 0;   // the rate from blipRateChangeTurn on
+    i16 blipRateChangeTurn = 0;  // 0: the rate never changes
+    i16 blipsStopTurn = 0;       // 0: arrivals never stop
+    i16 oneBlipPerEntry = 0;
+    i16 flamersAreTargets = 0;  // 1: the Skarrid go for flamers; losing the last one fails
+    i16 targetObject = 0;       // object code the Skarrid go for; 0 none
+    i16 overwatchFear = 0;      // path score a cell loses under a marine's overwatch
+};
 
-    // Turn and selection
-    i16 MarinePhase = 0;
-    bool PlacingMarines = false;
-    i16 mIdx = 0;
-    i16 marCP = 0;
-    i16 TurnCount = 0;
-    i16 APcost = 0;
-    i16 moveNfire = 0;
-    i16 Targeting = 0;
-    bool TargetPicked = true;
-    i16 SusFireBonus = 0;
-    i16 old_x = 0, old_y = 0;
+// The player's own choice from the Options menu.
+struct PlayerOptions {
+    i16 blipsPerTurnModifier = 0;
+};
+
+// The board: the map grid, its used area, and every unit and mission object on it.
+struct Board {
+    std::string mapName;
+    i16 minX = 0, maxX = 0, minY = 0, maxY = 0;  // the used area
+    MapGrid map;
+    std::array<MarineRecord, kMarineCount> marines{};
+    std::array<SkarridRecord, kSkarridCount> skarrids{};
+    std::array<BlipRecord, kBlipCount> blips{};
+    i16 objectX = 0, objectY = 0;  // where the carried mission object is
+    i16 objectState = 0;           // 2 once the data unit is broken
+    i16 targetX = 0, targetY = 0;  // the cell the Skarrid go for when a mission names one
+};
+
+// Where the turn stands: the phase, the selected marine and the order being given.
+struct TurnState {
+    i16 marinePhase = 0;
+    bool placingMarines = false;
+    i16 selectedMarine = 0;
+    i16 commandPoints = 0;
+    i16 turnCount = 0;
+    i16 stepCost = 0;  // what the step under way costs
+    i16 moveAndFire = 0;
+    i16 targeting = 0;  // TargetingMode
+    bool targetPicked = true;
+    i16 sustainedFireBonus = 0;
+    i16 lastTargetX = 0, lastTargetY = 0;  // the previous shot's cell (the flame chain's last cell)
+};
+
+// How the mission's objective stands.
+struct MissionProgress {
+    i16 winCount = 0;
+    i16 killCount = 0;
+    i16 counterA = 0, counterB = 0;  // a mission's own counters
+    bool squadLost = false;
+    bool cargoDoorsOpen = false;
+    i16 remainingBulkheads = 0;
+    std::array<i16, 5> podHits{};
+};
+
+// The part of the board the window shows.
+struct ViewState {
+    i16 centerX = 0, centerY = 0;
+    i16 scrollX = 0, scrollY = 0;
+    bool scrollPending = false;
+};
+
+// The selected marine as he was before his last step or turn, while it may be taken back.
+struct UndoRecord {
+    bool held = false;
+    i16 facing = 0, x = 0, y = 0;
+    i16 actionPoints = 0, commandPoints = 0;
+    i16 weaponState = 0, ammo = 0, reloads = 0, target = 0, cargo = 0;
+    i16 objectUnder = 0;  // the object layer of the cell he stood on
+};
+
+struct Statistics {
+    i16 shots = 0, hits = 0, losses = 0, marineCount = 0;
+};
+
+struct GameState {
+    MissionSetup mission;
+    PlayerOptions options;
+    Board board;
+    TurnState turn;
+    MissionProgress progress;
+    ViewState view;
+    UndoRecord undo;
+    Statistics stats;
 
     // Working values shared between procedures
     i16 ox = 0, oy = 0, tx = 0, ty = 0;
@@ -85,39 +154,6 @@ struct GameState {
     i16 AssX = 0, AssY = 0, AssTX = 0, AssTY = 0, AssResult = 0;
     i16 xpos = 0, ypos = 0;
     i16 blipcount = 0, rc = 0, HeldMarine = 0, HeldMarineX = 0, HeldMarineY = 0;
-
-    // Mission
-    i16 Campaign = 0, Mission = 0;
-    i16 WinCount = 0;
-    bool AllDead = false;
-    i16 KillCount = 0;
-    bool CargoDoorsOpen = false;
-    i16 RemainingBulkheads = 0;
-    i16 mw1 = 0, mw2 = 0;
-    i16 TargetFlamer = 0;
-    i16 TargetObject = 0;
-    i16 targetX = 0, targetY = 0;
-    i16 OverFear = 0;
-    i16 OneBlipPerEntry = 0;
-    i16 BlipsPerTurnModifier = 0;
-    i16 BlipsPerTurn = 0, BlipsPerTurn2 = 0, ChangeBlipsTurn = 0, StopBlipsTurn = 0;
-
-    // Statistics
-    i16 stats_Shots = 0, stats_Hits = 0, stats_Losses = 0, stats_MarineCount = 0;
-
-    // Undo record
-    bool undoFlag = false;
-    i16 undoFacing = 0, undoX = 0, undoY = 0, undoAP = 0, undoCP = 0, undoStatus = 0;
-    i16 undoAmmo = 0, undoReloads = 0, undoTarget = 0, undoCargo = 0, undoLocTarget = 0;
-
-    // Mission objects
-    i16 mokX = 0, mokY = 0, mokState = 0;
-    std::array<i16, 5> podHits{};
-
-    MapGrid map;
-    std::array<MarineRecord, kMarineCount> marines{};
-    std::array<SkarridRecord, kSkarridCount> skarrids{};
-    std::array<BlipRecord, kBlipCount> blips{};
 };
 
 // Skarrid count of each blip record, written whenever a map is opened.
@@ -130,9 +166,9 @@ inline constexpr std::array<i16, kBlipCount> kBlipSkarridCounts = {
 };
 
 // Table initialisers, run whenever a map is opened. Every field of every record starts fresh.
-void InitialiseMarines(GameState& s);
-void InitialiseSkarrids(GameState& s);
-void InitialiseBlips(GameState& s);
+void initialiseMarines(GameState& s);
+void initialiseSkarrids(GameState& s);
+void initialiseBlips(GameState& s);
 
 // Clamps a table index read from the board; -1 when it names no record of a table of that size.
 constexpr int tableIndex(int value, int tableSize) {

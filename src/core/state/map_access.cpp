@@ -5,11 +5,11 @@ namespace {
 
 // The accessors read from column and row 0, not from the used area's minimum.
 bool withinAccessorBounds(const GameState& s, int x, int y) {
-    return x >= 0 && y >= 0 && x <= s.maxXused && y <= s.maxYused;
+    return x >= 0 && y >= 0 && x <= s.board.maxX && y <= s.board.maxY;
 }
 
 i16 usedCell(const GameState& s, int x, int y, int layer) {
-    return withinAccessorBounds(s, x, y) ? s.map.at(x, y, layer) : i16{0};
+    return withinAccessorBounds(s, x, y) ? s.board.map.at(x, y, layer) : i16{0};
 }
 
 bool standsOnBoard(const MarineRecord& m) {
@@ -26,8 +26,8 @@ bool standsOnBoard(const BlipRecord& b) {
 template <typename Table>
 auto* recordAt(GameState& s, Table& table, int x, int y, i16 kind) {
     using Record = typename Table::value_type;
-    if (s.map.at(x, y, kLayerOccupant) != kind) return static_cast<Record*>(nullptr);
-    int k = tableIndex(s.map.at(x, y, kLayerIndex), static_cast<int>(table.size()));
+    if (s.board.map.at(x, y, kLayerOccupant) != kind) return static_cast<Record*>(nullptr);
+    int k = tableIndex(s.board.map.at(x, y, kLayerIndex), static_cast<int>(table.size()));
     if (k < 0) return static_cast<Record*>(nullptr);
     Record& r = table[static_cast<std::size_t>(k)];
     bool agrees = standsOnBoard(r) && r.x == x && r.y == y;
@@ -36,34 +36,34 @@ auto* recordAt(GameState& s, Table& table, int x, int y, i16 kind) {
 
 }  // namespace
 
-i16 Loc_Tile(const GameState& s, int x, int y) {
+i16 floorAt(const GameState& s, int x, int y) {
     i16 v = usedCell(s, x, y, kLayerFloor);
     return v > 2 ? i16{1} : v;
 }
 
-i16 Loc_Object(const GameState& s, int x, int y) {
+i16 occupantAt(const GameState& s, int x, int y) {
     return usedCell(s, x, y, kLayerOccupant);
 }
 
-i16 Loc_Door(const GameState& s, int x, int y) {
+i16 doorStateAt(const GameState& s, int x, int y) {
     i16 v = usedCell(s, x, y, kLayerDoor);
     return v < 0 ? i16{0} : v;
 }
 
-i16 Loc_Status(const GameState& s, int x, int y) {
+i16 flameAt(const GameState& s, int x, int y) {
     return usedCell(s, x, y, kLayerFire);
 }
 
-void GetObjectLocation(GameState& s) {
+void locateTargetObject(GameState& s) {
     // No target object, or none on the board (an edited map): the Skarrid have no cell to make for.
-    s.targetX = -1;
-    s.targetY = -1;
-    if (s.TargetObject == 0) return;
-    for (int x = 0; x <= s.maxXused; ++x) {
-        for (int y = 0; y <= s.maxYused; ++y) {
-            if (s.map.at(x, y, kLayerObject) == s.TargetObject) {
-                s.targetX = static_cast<i16>(x);
-                s.targetY = static_cast<i16>(y);
+    s.board.targetX = -1;
+    s.board.targetY = -1;
+    if (s.mission.targetObject == 0) return;
+    for (int x = 0; x <= s.board.maxX; ++x) {
+        for (int y = 0; y <= s.board.maxY; ++y) {
+            if (s.board.map.at(x, y, kLayerObject) == s.mission.targetObject) {
+                s.board.targetX = static_cast<i16>(x);
+                s.board.targetY = static_cast<i16>(y);
                 return;
             }
         }
@@ -71,13 +71,13 @@ void GetObjectLocation(GameState& s) {
 }
 
 MarineRecord* marineAt(GameState& s, int x, int y) {
-    return recordAt(s, s.marines, x, y, kOccupantMarine);
+    return recordAt(s, s.board.marines, x, y, kOccupantMarine);
 }
 SkarridRecord* skarridAt(GameState& s, int x, int y) {
-    return recordAt(s, s.skarrids, x, y, kOccupantSkarrid);
+    return recordAt(s, s.board.skarrids, x, y, kOccupantSkarrid);
 }
 BlipRecord* blipAt(GameState& s, int x, int y) {
-    return recordAt(s, s.blips, x, y, kOccupantBlip);
+    return recordAt(s, s.board.blips, x, y, kOccupantBlip);
 }
 
 }  // namespace vaskorr

@@ -7,17 +7,17 @@ namespace vaskorr {
 
 // True for a cell of the map's used rectangle, minXused..maxXused x minYused..maxYused.
 inline bool inUsedArea(const GameState& s, int x, int y) {
-    return x >= s.minXused && x <= s.maxXused && y >= s.minYused && y <= s.maxYused;
+    return x >= s.board.minX && x <= s.board.maxX && y >= s.board.minY && y <= s.board.maxY;
 }
 
-i16 Loc_Tile(const GameState& s, int x, int y);    // floor: 0 none, 2 as stored, anything else 1
-i16 Loc_Object(const GameState& s, int x, int y);  // occupant kind
-i16 Loc_Door(const GameState& s, int x, int y);    // door state, negative read as 0
-i16 Loc_Status(const GameState& s, int x, int y);  // fire layer
+i16 floorAt(const GameState& s, int x, int y);    // floor: 0 none, 2 as stored, anything else 1
+i16 occupantAt(const GameState& s, int x, int y);  // occupant kind
+i16 doorStateAt(const GameState& s, int x, int y);    // door state, negative read as 0
+i16 flameAt(const GameState& s, int x, int y);  // fire layer
 
 // Finds the first cell (by column, then row) holding TargetObject and stores it in targetX,
 // targetY; -1, -1 when there is no target object or none lies on the board.
-void GetObjectLocation(GameState& s);
+void locateTargetObject(GameState& s);
 
 // The unit standing on a cell: the record its occupant layers name, when that record is on the
 // board at that very cell. nullptr otherwise (whatever a map file wrote into the layers).

@@ -5,48 +5,48 @@ namespace {
 
 // The values every fresh game starts from, besides plain zeros.
 void setFreshValues(GameState& s) {
-    InitialiseSkarrids(s);
-    InitialiseMarines(s);
-    InitialiseBlips(s);
-    s.old_x = -1;
-    s.old_y = -1;
-    s.KillCount = 0;
-    s.AllDead = false;
-    s.WinCount = 0;
-    s.TargetPicked = true;
+    initialiseSkarrids(s);
+    initialiseMarines(s);
+    initialiseBlips(s);
+    s.turn.lastTargetX = -1;
+    s.turn.lastTargetY = -1;
+    s.progress.killCount = 0;
+    s.progress.squadLost = false;
+    s.progress.winCount = 0;
+    s.turn.targetPicked = true;
     clearUndoRecord(s);
 }
 
 }  // namespace
 
 void clearUndoRecord(GameState& s) {
-    s.undoFlag = false;
-    s.undoFacing = s.undoX = s.undoY = -1;
-    s.undoAP = s.undoCP = s.undoStatus = s.undoAmmo = s.undoReloads = 0;
-    s.undoTarget = s.undoCargo = s.undoLocTarget = 0;
+    s.undo.held = false;
+    s.undo.facing = s.undo.x = s.undo.y = -1;
+    s.undo.actionPoints = s.undo.commandPoints = s.undo.weaponState = s.undo.ammo = s.undo.reloads = 0;
+    s.undo.target = s.undo.cargo = s.undo.objectUnder = 0;
 }
 
 void resetToEmptyGame(GameState& s) {
     GameState fresh;
-    fresh.mapname = s.mapname;
-    fresh.BlipsPerTurnModifier = s.BlipsPerTurnModifier;
-    fresh.maxXused = kGridMax;
-    fresh.maxYused = kGridMax;
+    fresh.board.mapName = s.board.mapName;
+    fresh.options.blipsPerTurnModifier = s.options.blipsPerTurnModifier;
+    fresh.board.maxX = kGridMax;
+    fresh.board.maxY = kGridMax;
     setFreshValues(fresh);
     s = std::move(fresh);
 }
 
 void installMap(GameState& s, const MapImage& map, const std::string& path) {
     GameState fresh;
-    fresh.BlipsPerTurnModifier = s.BlipsPerTurnModifier;
-    fresh.mapname = path;
-    fresh.Campaign = map.campaign;
-    fresh.Mission = map.mission;
-    fresh.minXused = map.minX;
-    fresh.maxXused = map.maxX;
-    fresh.minYused = map.minY;
-    fresh.maxYused = map.maxY;
-    fresh.map = map.grid;
+    fresh.options.blipsPerTurnModifier = s.options.blipsPerTurnModifier;
+    fresh.board.mapName = path;
+    fresh.mission.campaign = map.campaign;
+    fresh.mission.number = map.mission;
+    fresh.board.minX = map.minX;
+    fresh.board.maxX = map.maxX;
+    fresh.board.minY = map.minY;
+    fresh.board.maxY = map.maxY;
+    fresh.board.map = map.grid;
     setFreshValues(fresh);
     s = std::move(fresh);
 }

@@ -48,13 +48,13 @@ struct CellLayers {
     i16 floor, object, occupant, index, fire, door, marker;
 
     CellLayers(const GameState& s, int x, int y)
-        : floor(s.map.at(x, y, kLayerFloor)),
-          object(s.map.at(x, y, kLayerObject)),
-          occupant(s.map.at(x, y, kLayerOccupant)),
-          index(s.map.at(x, y, kLayerIndex)),
-          fire(s.map.at(x, y, kLayerFire)),
-          door(s.map.at(x, y, kLayerDoor)),
-          marker(s.map.at(x, y, kLayerMarker)) {}
+        : floor(s.board.map.at(x, y, kLayerFloor)),
+          object(s.board.map.at(x, y, kLayerObject)),
+          occupant(s.board.map.at(x, y, kLayerOccupant)),
+          index(s.board.map.at(x, y, kLayerIndex)),
+          fire(s.board.map.at(x, y, kLayerFire)),
+          door(s.board.map.at(x, y, kLayerDoor)),
+          marker(s.board.map.at(x, y, kLayerMarker)) {}
 };
 
 // The unit record the occupant-index layer names; nullptr for an index outside its table.
@@ -65,12 +65,12 @@ const typename Table::value_type* recordOf(const Table& table, int index) {
 }
 
 void pushSkarrid(ImageStack& stack, const GameState& s, int index) {
-    if (const SkarridRecord* r = recordOf(s.skarrids, index))
+    if (const SkarridRecord* r = recordOf(s.board.skarrids, index))
         pushIfExists(stack, ImageList::SkarridList, r->facing * 2 + r->frame);
 }
 
 void pushBlip(ImageStack& stack, const GameState& s, int index) {
-    if (const BlipRecord* r = recordOf(s.blips, index))
+    if (const BlipRecord* r = recordOf(s.board.blips, index))
         pushIfExists(stack, ImageList::BlipList, r->frame);
 }
 
@@ -84,7 +84,7 @@ int marineFigure(const MarineRecord& m) {
 }
 
 void pushMarine(ImageStack& stack, const GameState& s, int index) {
-    const MarineRecord* m = recordOf(s.marines, index);
+    const MarineRecord* m = recordOf(s.board.marines, index);
     if (!m) return;
     const KeyedImages& k = keyed();
     switch (m->cargo) {
@@ -127,9 +127,9 @@ void pushDoor(ImageStack& stack, const GameState& s, int x, int y, i16 door) {
             return;
     }
     int orientation = 0;
-    if (s.map.at(x - 1, y, kLayerFloor) == 0 && s.map.at(x + 1, y, kLayerFloor) == 0)
+    if (s.board.map.at(x - 1, y, kLayerFloor) == 0 && s.board.map.at(x + 1, y, kLayerFloor) == 0)
         orientation += 1;
-    if (s.map.at(x - 1, y - 1, kLayerFloor) != 0) orientation += 8;
+    if (s.board.map.at(x - 1, y - 1, kLayerFloor) != 0) orientation += 8;
     stack.push({ImageList::DoorList, orientation + stateOffset});
 }
 
@@ -146,7 +146,7 @@ void pushPodQuarter(ImageStack& stack, const GameState& s, i16 object) {
                                                           {kObjectPodSW, "cryo-sw-", 2}}};
     for (const Quarter& q : kQuarters) {
         if (q.object != object) continue;
-        std::string key = q.stem + std::to_string(s.podHits[q.counter]);
+        std::string key = q.stem + std::to_string(s.progress.podHits[q.counter]);
         if (auto image = imageByKey(ImageList::MiscList, key)) stack.push(*image);
     }
 }
@@ -188,7 +188,7 @@ void pushFire(ImageStack& stack, const GameState& s, const CellLayers& c) {
     if (c.fire == kFireFresh1) stack.push(k.flame1);
     if (c.fire == kFireFresh2) stack.push(k.flame2);
     if (c.fire == kFireMuzzle && c.occupant == kOccupantMarine) {
-        if (const MarineRecord* m = recordOf(s.marines, c.index))
+        if (const MarineRecord* m = recordOf(s.board.marines, c.index))
             pushIfExists(stack, ImageList::FlameList, m->facing + 1);
     }
 }
@@ -232,11 +232,11 @@ void composeFloorlessCell(ImageStack& stack, const GameState& s, int x, int y,
     if (c.occupant == kOccupantNone && c.marker == kMarkerNone && c.object == 0) {
         stack.push(keyed().empty);
     } else if (c.marker == kMarkerExit) {
-        stack.push({ImageList::EntryList, Find_Entry_Direction(s, x, y) + 5});
+        stack.push({ImageList::EntryList, entrySide(s, x, y) + 5});
     } else if (c.object > 0 && c.occupant == kOccupantNone && c.door < 1) {
         pushIfExists(stack, ImageList::WallList, c.object);
     } else if (c.occupant == kOccupantNone && c.marker == kMarkerEntry) {
-        stack.push({ImageList::EntryList, Find_Entry_Direction(s, x, y) + 1});
+        stack.push({ImageList::EntryList, entrySide(s, x, y) + 1});
     } else if (c.occupant == kOccupantSkarrid) {
         stack.push(keyed().blank);
         pushSkarrid(stack, s, c.index);
@@ -266,8 +266,8 @@ std::optional<std::pair<int, int>> smallMarkOffset(int facing) {
 std::optional<int> ringFirstPosition(const GameState& s, const CellLayers& c) {
     if (c.fire == kFireBurning1 || c.fire == kFireBurning2) return 1;
     if (c.fire == kFireTargetMark) return 5;
-    bool selected = c.occupant == kOccupantMarine && c.index == s.mIdx;
-    if (selected && (s.MarinePhase >= 1 || s.PlacingMarines)) return 9;
+    bool selected = c.occupant == kOccupantMarine && c.index == s.turn.selectedMarine;
+    if (selected && (s.turn.marinePhase >= 1 || s.turn.placingMarines)) return 9;
     return std::nullopt;
 }
 
@@ -299,9 +299,9 @@ void cellMarkers(const GameState& s, const ViewWindow& view, int x, int y, CellP
     into.small.reset();
     if (!view.shows(x, y) || !inUsedArea(s, x, y)) return;
     CellLayers c(s, x, y);
-    if (auto first = ringFirstPosition(s, c)) into.ring = placeRing(*first, view.MaptoScreen(x, y));
+    if (auto first = ringFirstPosition(s, c)) into.ring = placeRing(*first, view.mapToScreen(x, y));
     if (c.occupant != kOccupantMarine) return;
-    const MarineRecord* m = recordOf(s.marines, c.index);
+    const MarineRecord* m = recordOf(s.board.marines, c.index);
     if (!m) return;
     int mark = m->weaponState == kWeaponOverwatch ? 1 : m->weaponState == kWeaponJammed ? 2 : 0;
     auto offset = smallMarkOffset(m->facing);

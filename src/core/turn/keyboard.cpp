@@ -21,41 +21,41 @@ bool enabled(const Game& g, Button b) {
 
 void centreOnSelectedMarine(Game& g) {
     if (const MarineRecord* m = selectedMarine(g.s)) {
-        g.s.CenterX = m->x;
-        g.s.CenterY = m->y;
+        g.s.view.centerX = m->x;
+        g.s.view.centerY = m->y;
     }
-    Drawscrn(g);
+    drawBoard(g);
 }
 
 void scrollView(Game& g, int dx, int dy) {
-    g.s.CenterX = wrap16(g.s.CenterX + dx);
-    g.s.CenterY = wrap16(g.s.CenterY + dy);
-    Drawscrn(g);
+    g.s.view.centerX = wrap16(g.s.view.centerX + dx);
+    g.s.view.centerY = wrap16(g.s.view.centerY + dy);
+    drawBoard(g);
 }
 
 }  // namespace
 
-void Form_KeyPress(Game& g, char key) {
+void pressKey(Game& g, char key) {
     if (auto arrow = kArrowKeys.find(key); key != '\0' && arrow != std::string_view::npos) {
         // The arrow handler makes its own checks, whatever the buttons show.
-        Control_Click(g, static_cast<int>(arrow));
+        pressArrow(g, static_cast<int>(arrow));
         return;
     }
     switch (key) {
         case 'b':
-            if (enabled(g, Button::kinter)) kinter_Click(g);
+            if (enabled(g, Button::kinter)) fireOrder(g);
             break;
         case 'd':
-            if (enabled(g, Button::Doorbutton)) Doorbutton_Click(g);
+            if (enabled(g, Button::Doorbutton)) workDoorInFront(g);
             break;
         case 'n':
-            if (enabled(g, Button::Nextmarine)) Nextmarine_Click(g);
+            if (enabled(g, Button::Nextmarine)) nextMarineOrder(g);
             break;
         case 'e':
-            if (enabled(g, Button::TurnButton)) TurnButton_Click(g);
+            if (enabled(g, Button::TurnButton)) endTurnOrder(g);
             break;
         case 'o':
-            if (enabled(g, Button::btnAuxWeapon)) btnAuxWeapon_Click(g);
+            if (enabled(g, Button::btnAuxWeapon)) useAuxWeapon(g);
             break;
         case 'c':
             centreOnSelectedMarine(g);
@@ -65,7 +65,7 @@ void Form_KeyPress(Game& g, char key) {
     }
 }
 
-void Form_KeyDown(Game& g, int keyCode) {
+void keyDown(Game& g, int keyCode) {
     switch (keyCode) {
         case kKeyF1:
             loadHelp(g);

@@ -5,7 +5,7 @@
 
 namespace vaskorr {
 
-// Key codes of the keys Form_KeyDown knows; the window translates its own key events into these.
+// Key codes of the keys keyDown knows; the window translates its own key events into these.
 enum KeyCode : int {
     kKeyLeft = 37,
     kKeyUp = 38,
@@ -18,9 +18,9 @@ enum KeyCode : int {
 // A typed character: the number pad's digits are the arrows; b fires, d works the door, n selects
 // the next marine, e ends the turn, o uses the auxiliary weapon (each only while its button is
 // enabled); c centres the view on the selected marine. Letters are matched exactly.
-void Form_KeyPress(Game& g, char key);
+void pressKey(Game& g, char key);
 
 // A key going down: F1 the controls help, F2 the briefing, the cursor keys scroll the view.
-void Form_KeyDown(Game& g, int keyCode);
+void keyDown(Game& g, int keyCode);
 
 }  // namespace vaskorr

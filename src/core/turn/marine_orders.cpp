@@ -5,11 +5,11 @@
 
 namespace vaskorr {
 
-void kinter_Click(Game& g) {
+void fireOrder(Game& g) {
     fireButtonAction(g);
 }
 
-void btnAuxWeapon_Click(Game& g) {
+void useAuxWeapon(Game& g) {
     auxWeaponAction(g);
 }
 

@@ -9,7 +9,7 @@
 
 namespace vaskorr {
 
-void kinter_Click(Game& g);        // the fire button; also the move-and-fire shot after a move
-void btnAuxWeapon_Click(Game& g);  // overwatch, clear jam or reload
+void fireOrder(Game& g);        // the fire button; also the move-and-fire shot after a move
+void useAuxWeapon(Game& g);  // overwatch, clear jam or reload
 
 }  // namespace vaskorr

@@ -7,10 +7,10 @@ namespace vaskorr {
 
 // Blips Per Turn: "&Normal", "x2", "x3", "x4". Each sets BlipsPerTurnModifier; exactly the
 // chosen item is checked afterwards.
-void mnuBPTNormal_Click(Game& g);
-void mnuBPT2_Click(Game& g);
-void mnuBPT3_Click(Game& g);
-void mnuBPT4_Click(Game& g);
+void chooseNormalBlips(Game& g);
+void chooseDoubleBlips(Game& g);
+void chooseTripleBlips(Game& g);
+void chooseQuadrupleBlips(Game& g);
 
 // Whether the Blips Per Turn item for `modifier` (1..4) shows its check mark.
 bool blipsPerTurnChecked(const GameState& s, int modifier);

@@ -5,7 +5,7 @@
 namespace vaskorr {
 
 // Rounded to the nearest millisecond, halves to the even one (the current rounding mode).
-void SHSleep(Game& g, double seconds) {
+void pause(Game& g, double seconds) {
     g.platform.sleepMs(static_cast<int>(std::nearbyint(seconds * 1000.0)));
 }
 

@@ -6,6 +6,6 @@
 namespace vaskorr {
 
 // Pauses for `seconds`, rounded to whole milliseconds (halves to even).
-void SHSleep(Game& g, double seconds);
+void pause(Game& g, double seconds);
 
 }  // namespace vaskorr

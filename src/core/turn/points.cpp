@@ -6,11 +6,11 @@ namespace vaskorr {
 namespace {
 
 void refreshAPLabel(Game& g) {
-    if (const MarineRecord* m = selectedMarine(g.s)) g.panel.lblAP = "AP: " + pointCharacter(m->AP);
+    if (const MarineRecord* m = selectedMarine(g.s)) g.panel.lblAP = "AP: " + pointCharacter(m->actionPoints);
 }
 
 void refreshCPLabel(Game& g) {
-    g.panel.lblCP = "CP: " + pointCharacter(g.s.marCP);
+    g.panel.lblCP = "CP: " + pointCharacter(g.s.turn.commandPoints);
 }
 
 }  // namespace
@@ -24,27 +24,27 @@ std::string pointCharacter(int points) {
     return "?";
 }
 
-void ChangeAP(Game& g, int cost) {
+void spendActionPoints(Game& g, int cost) {
     MarineRecord* m = selectedMarine(g.s);
     if (cost != 0 && m) {
-        m->AP = wrap16(m->AP - cost);
-        if (m->AP < 0) {  // the pool pays the shortfall
-            g.s.marCP = wrap16(g.s.marCP + m->AP);
-            m->AP = 0;
+        m->actionPoints = wrap16(m->actionPoints - cost);
+        if (m->actionPoints < 0) {  // the pool pays the shortfall
+            g.s.turn.commandPoints = wrap16(g.s.turn.commandPoints + m->actionPoints);
+            m->actionPoints = 0;
         }
     }
     refreshAPLabel(g);
     refreshCPLabel(g);
 }
 
-void ChangeCP(Game& g, int cost) {
-    g.s.marCP = wrap16(g.s.marCP - cost);
+void spendCommandPoints(Game& g, int cost) {
+    g.s.turn.commandPoints = wrap16(g.s.turn.commandPoints - cost);
     refreshCPLabel(g);
 }
 
 bool canAfford(const GameState& s, int cost) {
     const MarineRecord* m = selectedMarine(s);
-    return m && m->AP + s.marCP >= cost;
+    return m && m->actionPoints + s.turn.commandPoints >= cost;
 }
 
 }  // namespace vaskorr

@@ -9,10 +9,10 @@ namespace vaskorr {
 
 // Spends `cost` AP of the selected marine, the shortfall from the command points; 0 only
 // refreshes the point labels.
-void ChangeAP(Game& g, int cost);
+void spendActionPoints(Game& g, int cost);
 
 // Spends `cost` command points; 0 only refreshes the label.
-void ChangeCP(Game& g, int cost);
+void spendCommandPoints(Game& g, int cost);
 
 // True when the selected marine's AP and the command points together cover `cost`.
 bool canAfford(const GameState& s, int cost);

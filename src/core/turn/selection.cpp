@@ -17,13 +17,13 @@ constexpr int kPhaseViewHalfWidth = 8;
 constexpr int kPhaseViewHalfHeight = 6;
 
 bool inPlayerView(const GameState& s, int x, int y) {
-    return x >= s.CenterX - kViewHalfWidth && x <= s.CenterX + kViewHalfWidth &&
-           y >= s.CenterY - kViewHalfHeight && y <= s.CenterY + kViewHalfHeight;
+    return x >= s.view.centerX - kViewHalfWidth && x <= s.view.centerX + kViewHalfWidth &&
+           y >= s.view.centerY - kViewHalfHeight && y <= s.view.centerY + kViewHalfHeight;
 }
 
 bool inPhaseView(const GameState& s, int x, int y) {
-    return std::abs(s.CenterY - y) < kPhaseViewHalfHeight &&
-           std::abs(s.CenterX - x) < kPhaseViewHalfWidth;
+    return std::abs(s.view.centerY - y) < kPhaseViewHalfHeight &&
+           std::abs(s.view.centerX - x) < kPhaseViewHalfWidth;
 }
 
 // The suffix names the ranged weapon; the last matching flag wins.
@@ -44,8 +44,8 @@ i16 followingRecord(int index) {
 }  // namespace
 
 MarineRecord* selectedMarine(GameState& s) {
-    int k = tableIndex(s.mIdx, kMarineCount);
-    return k < 0 ? nullptr : &s.marines[static_cast<std::size_t>(k)];
+    int k = tableIndex(s.turn.selectedMarine, kMarineCount);
+    return k < 0 ? nullptr : &s.board.marines[static_cast<std::size_t>(k)];
 }
 
 const MarineRecord* selectedMarine(const GameState& s) {
@@ -54,65 +54,65 @@ const MarineRecord* selectedMarine(const GameState& s) {
 
 int firstMarineOnBoard(const GameState& s) {
     for (int k = 0; k < kDeployableMarines; ++k)
-        if (s.marines[static_cast<std::size_t>(k)].onBoard > 0) return k;
+        if (s.board.marines[static_cast<std::size_t>(k)].onBoard > 0) return k;
     return -1;
 }
 
 bool anyMarineOnBoard(const GameState& s) {
     for (int k = 0; k < kDeployableMarines; ++k)
-        if (s.marines[static_cast<std::size_t>(k)].onBoard == 1) return true;
+        if (s.board.marines[static_cast<std::size_t>(k)].onBoard == 1) return true;
     return false;
 }
 
 void leaveSelectedMarine(Game& g) {
     GameState& s = g.s;
-    ClearUndo(g);
-    if (MarineRecord* m = selectedMarine(s); m && m->AP < kMarineAP) m->AP = 0;
-    s.moveNfire = 0;
+    dropUndo(g);
+    if (MarineRecord* m = selectedMarine(s); m && m->actionPoints < kMarineAP) m->actionPoints = 0;
+    s.turn.moveAndFire = 0;
 }
 
-void GetNextMarine(Game& g) {
+void selectNextMarine(Game& g) {
     GameState& s = g.s;
     // 1. Nobody left to select.
     if (!anyMarineOnBoard(s)) {
-        NoMoreMarines(g);
+        endIfSquadLost(g);
         return;
     }
     // 2.
     do {
         leaveSelectedMarine(g);
-        s.mIdx = followingRecord(s.mIdx);
-    } while (s.marines[static_cast<std::size_t>(s.mIdx)].onBoard == 0);
+        s.turn.selectedMarine = followingRecord(s.turn.selectedMarine);
+    } while (s.board.marines[static_cast<std::size_t>(s.turn.selectedMarine)].onBoard == 0);
     // 3.
-    SetButtons(g);
-    MakeMarineVisible(g, s.mIdx);
-    Drawscrn(g);
+    refreshPanel(g);
+    keepMarineInView(g, s.turn.selectedMarine);
+    drawBoard(g);
 }
 
-void Nextmarine_Click(Game& g) {
+void nextMarineOrder(Game& g) {
     g.platform.playSound(kSelectCue, SoundMode::Async);
-    GetNextMarine(g);
+    selectNextMarine(g);
 }
 
-void NoMoreMarines(Game& g) {
-    g.s.AllDead = true;
+void endIfSquadLost(Game& g) {
+    g.s.progress.squadLost = true;
     runLastMarineCheck(g);
-    ShowReport(g, kResultFailed);
+    endMission(g, kResultFailed);
 }
 
-void MakeMarineVisible(Game& g, int index) {
+void keepMarineInView(Game& g, int index) {
     int k = tableIndex(index, kMarineCount);
     if (k < 0) return;
     GameState& s = g.s;
-    const MarineRecord& m = s.marines[static_cast<std::size_t>(k)];
-    bool visible = s.MarinePhase != 0 ? inPlayerView(s, m.x, m.y) : inPhaseView(s, m.x, m.y);
+    const MarineRecord& m = s.board.marines[static_cast<std::size_t>(k)];
+    bool visible = s.turn.marinePhase != 0 ? inPlayerView(s, m.x, m.y) : inPhaseView(s, m.x, m.y);
     if (visible) return;
-    s.CenterX = m.x;
-    s.CenterY = m.y;
-    Drawscrn(g);
+    s.view.centerX = m.x;
+    s.view.centerY = m.y;
+    drawBoard(g);
 }
 
-void Set_Marine_Name(Game& g) {
+void showMarineName(Game& g) {
     const MarineRecord* m = selectedMarine(g.s);
     if (!m) return;
     g.panel.MarineName =

@@ -19,7 +19,7 @@ bool anyMarineOnBoard(const GameState& s);
 int firstMarineOnBoard(const GameState& s);
 
 // Selects the next marine on the board; ends the mission when there is none.
-void GetNextMarine(Game& g);
+void selectNextMarine(Game& g);
 
 // The player moves on from the selected marine: his undo record goes, a marine that has started
 // acting loses the rest of his AP, and an armed move-and-fire is his alone (the next marine's first
@@ -27,15 +27,15 @@ void GetNextMarine(Game& g);
 void leaveSelectedMarine(Game& g);
 
 // The Next Marine button.
-void Nextmarine_Click(Game& g);
+void nextMarineOrder(Game& g);
 
 // Ends the mission when no marine is left on the board.
-void NoMoreMarines(Game& g);
+void endIfSquadLost(Game& g);
 
 // Recentres the view on marine `index` when it lies outside the view.
-void MakeMarineVisible(Game& g, int index);
+void keepMarineInView(Game& g, int index);
 
 // Writes the selected marine's name line into the panel.
-void Set_Marine_Name(Game& g);
+void showMarineName(Game& g);
 
 }  // namespace vaskorr

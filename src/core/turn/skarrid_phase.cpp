@@ -22,14 +22,14 @@ i16 manhattan(int x1, int y1, int x2, int y2) {
 i16 distanceToMarine(const GameState& s, int x, int y, int marine) {
     int k = tableIndex(marine, kMarineCount);
     if (k < 0) return kOutOfReach;
-    const MarineRecord& m = s.marines[static_cast<std::size_t>(k)];
+    const MarineRecord& m = s.board.marines[static_cast<std::size_t>(k)];
     return manhattan(x, y, m.x, m.y);
 }
 
-// The distance to the goal NearestMarineIdx chooses: a marine, or the mission's target cell.
+// The distance to the goal skarridGoal chooses: a marine, or the mission's target cell.
 i16 distanceToGoal(Game& g, int x, int y) {
-    int goal = NearestMarineIdx(g, x, y);
-    if (goal == kGoalTargetCell) return manhattan(x, y, g.s.targetX, g.s.targetY);
+    int goal = skarridGoal(g, x, y);
+    if (goal == kGoalTargetCell) return manhattan(x, y, g.s.board.targetX, g.s.board.targetY);
     return distanceToMarine(g.s, x, y, goal);
 }
 
@@ -51,21 +51,21 @@ bool blipWaiting(const BlipRecord& b) {
 // 10.1, 10.2: every blip within reach of a marine shows itself.
 void revealBlipsNearMarines(Game& g) {
     GameState& s = g.s;
-    for (BlipRecord& b : s.blips) {
+    for (BlipRecord& b : s.board.blips) {
         if (b.state > 0 && b.moved == 0)
-            b.distance = distanceToMarine(s, b.x, b.y, NearestMarineBlip(g, b.x, b.y));
+            b.distance = distanceToMarine(s, b.x, b.y, nearestMarineToBlip(g, b.x, b.y));
     }
-    for (std::size_t k = 0; k < s.blips.size(); ++k) {
-        const BlipRecord& b = s.blips[k];
+    for (std::size_t k = 0; k < s.board.blips.size(); ++k) {
+        const BlipRecord& b = s.board.blips[k];
         if (!blipWaiting(b) || b.delay >= 1) continue;
         int reach = b.count == 0 ? kFalseContactRevealDistance : kRevealDistance;
-        if (b.distance < reach) FlipBlip(g, static_cast<int>(k));
+        if (b.distance < reach) revealBlip(g, static_cast<int>(k));
     }
 }
 
 // 10.3: the blips that may move are ranked by the distance to their goal.
 void rankBlips(Game& g) {
-    for (BlipRecord& b : g.s.blips) {
+    for (BlipRecord& b : g.s.board.blips) {
         if (b.state > 0 && b.moved == 0 && b.hold == 0) b.distance = distanceToGoal(g, b.x, b.y);
     }
 }
@@ -73,11 +73,11 @@ void rankBlips(Game& g) {
 // 10.4: the look-ahead, nearest first; answers how many blips it revealed.
 int lookAhead(Game& g) {
     int revealed = 0;
-    auto& blips = g.s.blips;
+    auto& blips = g.s.board.blips;
     inDistanceOrder(
         blips, [](const BlipRecord& b) { return blipWaiting(b) && b.delay < 1; },
         [&](int k) {
-            BlipPathLOS(g, k);
+            revealIfPathSeen(g, k);
             if (blips[static_cast<std::size_t>(k)].state != kBlipOnBoard) ++revealed;
         });
     return revealed;
@@ -85,7 +85,7 @@ int lookAhead(Game& g) {
 
 // 10.6: the Skarrid that are to move are ranked by the distance to their goal.
 void rankSkarrid(Game& g, bool firstPass) {
-    for (SkarridRecord& r : g.s.skarrids) {
+    for (SkarridRecord& r : g.s.board.skarrids) {
         if (r.state != kSkarridOnBoard) continue;
         if (firstPass)
             r.moved = 0;
@@ -97,11 +97,11 @@ void rankSkarrid(Game& g, bool firstPass) {
 
 // 10.7: each of them moves once, nearest first.
 void moveSkarridInOrder(Game& g) {
-    auto& skarrids = g.s.skarrids;
+    auto& skarrids = g.s.board.skarrids;
     inDistanceOrder(
         skarrids, [](const SkarridRecord& r) { return r.state == kSkarridOnBoard && r.moved == 0; },
         [&](int k) {
-            MoveSkarrid(g, k);
+            moveSkarrid(g, k);
             skarrids[static_cast<std::size_t>(k)].moved = 1;
         });
 }
@@ -109,7 +109,7 @@ void moveSkarridInOrder(Game& g) {
 }  // namespace
 
 void countDownBlipDelays(GameState& s) {
-    for (BlipRecord& b : s.blips) {
+    for (BlipRecord& b : s.board.blips) {
         if (b.state <= 0) continue;
         b.moved = 0;
         if (b.delay > 0 && --b.delay < 1) b.hold = 0;
@@ -126,7 +126,7 @@ void revealAndMovePasses(Game& g) {
         int revealed = lookAhead(g);
         // 5. Once the Skarrid have moved, a pass that reveals nothing new ends the passes.
         if (!firstPass && revealed == 0) {
-            for (BlipRecord& b : g.s.blips)
+            for (BlipRecord& b : g.s.board.blips)
                 if (b.state > 0) b.moved = 0;
             return;
         }
@@ -139,9 +139,9 @@ void revealAndMovePasses(Game& g) {
 }
 
 void moveBlipsInOrder(Game& g) {
-    auto& blips = g.s.blips;
+    auto& blips = g.s.board.blips;
     inDistanceOrder(blips, blipWaiting, [&](int k) {
-        MoveBlip(g, k);
+        moveBlip(g, k);
         blips[static_cast<std::size_t>(k)].moved = 1;
     });
 }

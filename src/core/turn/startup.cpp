@@ -34,31 +34,31 @@ constexpr std::array<std::array<MissionOpening, kMissionsPerCampaign>, kCampaign
     }};
 
 const MissionOpening* openingOf(const GameState& s) {
-    if (s.Campaign < 1 || s.Campaign > kCampaignCount || s.Mission < 1 ||
-        s.Mission > kMissionsPerCampaign)
+    if (s.mission.campaign < 1 || s.mission.campaign > kCampaignCount || s.mission.number < 1 ||
+        s.mission.number > kMissionsPerCampaign)
         return nullptr;
-    return &kOpenings[static_cast<std::size_t>(s.Campaign - 1)]
-                     [static_cast<std::size_t>(s.Mission - 1)];
+    return &kOpenings[static_cast<std::size_t>(s.mission.campaign - 1)]
+                     [static_cast<std::size_t>(s.mission.number - 1)];
 }
 
 }  // namespace
 
-void Loadmap(Game& g) {
+void resetGame(Game& g) {
     resetToEmptyGame(g.s);
     g.rng.reseedFromClock();
-    SetButtons(g);
+    refreshPanel(g);
 }
 
-void Form_Initialize(Game& g) {
-    Loadmap(g);
+void createEmptyGame(Game& g) {
+    resetGame(g);
     g.rng.reseedFromClock();
-    g.s.BlipsPerTurnModifier = 1;
+    g.s.options.blipsPerTurnModifier = 1;
     g.platform.setCaption(kWindowCaption);
 }
 
-bool Form_Load(Game& g, const std::string& commandLine, std::string& error) {
+bool startWithCommandLine(Game& g, const std::string& commandLine, std::string& error) {
     bool ok = commandLine.empty() || tryReadMap(g, commandLine, error);
-    Drawscrn(g);
+    drawBoard(g);
     return ok;
 }
 
@@ -79,9 +79,9 @@ bool tryReadMap(Game& g, const std::string& path, std::string& error) {
     g.panel = PanelState{};
     g.platform.setCursor(CursorKind::Normal);
     // 8. The panel.
-    SetButtons(g);
+    refreshPanel(g);
     // 10. Blips and entry points the map holds.
-    CheckMapForBlips(g);
+    registerMapBlips(g);
     // 11. The mission's setup: squads, mission variables, first command points, placement.
     runMissionSetup(g);
     // 12. The briefing, when the mission has a page.
@@ -89,60 +89,60 @@ bool tryReadMap(Game& g, const std::string& path, std::string& error) {
     return true;
 }
 
-bool ReadMap(Game& g, const std::string& path) {
+bool loadMission(Game& g, const std::string& path) {
     std::string error;
     if (tryReadMap(g, path, error)) return true;
     g.platform.infoBox(kMapErrorTitle, error);
     return false;
 }
 
-void mnuOpen_Click(Game& g) {
+void openMapFromMenu(Game& g) {
     OpenMapRequest request{"maps", ".map", "Vaskorr maps|*.map", "11.map"};
     std::optional<std::string> chosen = g.platform.chooseMapFile(request);
     if (!chosen || chosen->empty()) return;
-    if (ReadMap(g, *chosen)) g.platform.redrawBoard();
+    if (loadMission(g, *chosen)) g.platform.redrawBoard();
 }
 
-void mnuExit_Click(Game& g) {
+void exitGame(Game& g) {
     endProgram(g);
 }
 
-void BeginMission(Game& g) {
+void beginMission(Game& g) {
     PanelState& p = g.panel;
     // 1.
     g.platform.playSound(kTurnButtonCue, SoundMode::Async);
-    ClearUndo(g);
+    dropUndo(g);
     // 2.
-    g.s.PlacingMarines = false;
+    g.s.turn.placingMarines = false;
     p[Button::TurnButton].caption = kEndTurnCaption;
     p[Button::Nextmarine].caption = kNextMarineCaption;
     p[Button::Nextmarine].enabled = true;
     // 3.
-    FinishSetup(g);
+    finishSetup(g);
     // 4.
-    MakeMarineVisible(g, g.s.mIdx);
+    keepMarineInView(g, g.s.turn.selectedMarine);
     // 5.
-    FlashInfo(g);
+    flashObjective(g);
 }
 
-void FinishSetup(Game& g) {
+void finishSetup(Game& g) {
     GameState& s = g.s;
     // 1. Any other pair of campaign and mission keeps its phase and brings no blips.
     if (const MissionOpening* opening = openingOf(s)) {
-        s.MarinePhase = opening->marinePhase;
-        if (opening->blips > 0) NewBlips(g, opening->blips);
+        s.turn.marinePhase = opening->marinePhase;
+        if (opening->blips > 0) bringInBlips(g, opening->blips);
     }
     // 2.
-    DrawRadar(g);
+    drawScanner(g);
     // 3.
-    GetObjectLocation(s);
+    locateTargetObject(s);
     // 4.
-    InitStats(s);
+    resetStatistics(s);
     // 5.
-    Drawscrn(g);
-    DrawRadar(g);
+    drawBoard(g);
+    drawScanner(g);
     // 6. These missions open with a Skarrid phase.
-    if (s.MarinePhase == 0) endTurn(g);
+    if (s.turn.marinePhase == 0) endTurn(g);
 }
 
 }  // namespace vaskorr

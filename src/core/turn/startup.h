@@ -12,35 +12,35 @@ inline constexpr const char* kWindowCaption = "Vaskorr-SP 1.0.9";
 inline constexpr const char* kMapErrorTitle = "Vaskorr";
 
 // Resets the game to the empty board (the state of program start).
-void Loadmap(Game& g);
+void resetGame(Game& g);
 
 // Creation of the main window: the empty game, the player's default option, the caption.
-void Form_Initialize(Game& g);
+void createEmptyGame(Game& g);
 
 // Loading of the main window with the program's command line (one map path, taken whole, or
 // empty). Returns false, leaving the empty board, when the command-line map cannot be opened;
 // `error` then says why.
-bool Form_Load(Game& g, const std::string& commandLine, std::string& error);
+bool startWithCommandLine(Game& g, const std::string& commandLine, std::string& error);
 
 // Opens the map file at `path` and starts its mission: setup, placement, briefing. A file that
 // cannot be read or is not a map is refused with a message box and changes nothing.
-bool ReadMap(Game& g, const std::string& path);
+bool loadMission(Game& g, const std::string& path);
 
-// Like ReadMap, but reports a refusal in `error` instead of a message box.
+// Like loadMission, but reports a refusal in `error` instead of a message box.
 bool tryReadMap(Game& g, const std::string& path, std::string& error);
 
 // The Game menu's Open command: asks for a file, then opens it.
-void mnuOpen_Click(Game& g);
+void openMapFromMenu(Game& g);
 
 // The Game menu's Exit command.
-void mnuExit_Click(Game& g);
+void exitGame(Game& g);
 
 // "Begin Mission": ends the placement of the squads and starts the mission.
-void BeginMission(Game& g);
+void beginMission(Game& g);
 
 // Begins the mission after placement (or at once, from a setup without placement): opening phase
 // and blips, the target object's cell, fresh statistics, the first drawing. A mission that opens
 // with a Skarrid phase plays it at once.
-void FinishSetup(Game& g);
+void finishSetup(Game& g);
 
 }  // namespace vaskorr

@@ -20,33 +20,33 @@ void startNextTurn(Game& g) {
     GameState& s = g.s;
     // 14.
     for (int k = 0; k < kDeployableMarines; ++k)
-        s.marines[static_cast<std::size_t>(k)].AP = kMarineAP;
-    s.SusFireBonus = 0;
-    s.moveNfire = 0;  // a move-and-fire armed last turn does not carry over
+        s.board.marines[static_cast<std::size_t>(k)].actionPoints = kMarineAP;
+    s.turn.sustainedFireBonus = 0;
+    s.turn.moveAndFire = 0;  // a move-and-fire armed last turn does not carry over
     // 15.
-    if (int first = firstMarineOnBoard(s); first >= 0) s.mIdx = static_cast<i16>(first);
+    if (int first = firstMarineOnBoard(s); first >= 0) s.turn.selectedMarine = static_cast<i16>(first);
     // 16. The scanner stays where it is in this window: nothing to put back.
     // 17.
-    s.marCP = static_cast<i16>(g.rng.die(6));
+    s.turn.commandPoints = static_cast<i16>(g.rng.die(6));
     // 18.
-    s.MarinePhase = 1;
-    DecayFire(g);
+    s.turn.marinePhase = 1;
+    decayFires(g);
     // 19. The redraw offers the turn button again.
     if (const MarineRecord* m = selectedMarine(s)) {
-        s.CenterX = m->x;
-        s.CenterY = m->y;
+        s.view.centerX = m->x;
+        s.view.centerY = m->y;
     }
-    Drawscrn(g);
+    drawBoard(g);
     g.platform.setCursor(CursorKind::Normal);
     // 20.
-    FlashInfo(g);
+    flashObjective(g);
 }
 
 }  // namespace
 
-void TurnButton_Click(Game& g) {
-    if (g.s.PlacingMarines)
-        BeginMission(g);
+void endTurnOrder(Game& g) {
+    if (g.s.turn.placingMarines)
+        beginMission(g);
     else
         endTurn(g);
 }
@@ -55,7 +55,7 @@ void endTurn(Game& g) {
     GameState& s = g.s;
     // 1.
     g.platform.playSound(kTurnButtonCue, SoundMode::Async);
-    ClearUndo(g);
+    dropUndo(g);
     // 2.
     g.panel[Button::TurnButton].enabled = false;
     g.platform.setCursor(CursorKind::Busy);
@@ -63,12 +63,12 @@ void endTurn(Game& g) {
     // 4.
     runEndOfMarinePhaseCheck(g);
     // 5.
-    DecayFire(g);
+    decayFires(g);
     // 6.
-    s.MarinePhase = 0;
-    Drawscrn(g);
+    s.turn.marinePhase = 0;
+    drawBoard(g);
     // 7. This turn's reinforcements.
-    NewBlips(g, 0);
+    bringInBlips(g, 0);
     // 8.
     runSecondWave(g);
     // 9.
@@ -78,7 +78,7 @@ void endTurn(Game& g) {
     // 11.
     moveBlipsInOrder(g);
     // 12.
-    s.TurnCount = wrap16(s.TurnCount + 1);
+    s.turn.turnCount = wrap16(s.turn.turnCount + 1);
     // 13.
     runEndOfSkarridPhaseCheck(g);
     // 14-20.

@@ -10,7 +10,7 @@ inline constexpr const char* kEndTurnCaption = "End Turn";
 inline constexpr const char* kTurnButtonCue = "\\sound\\click.wav";
 
 // The turn button: "Begin Mission" while the squads are placed, "End Turn" afterwards.
-void TurnButton_Click(Game& g);
+void endTurnOrder(Game& g);
 
 // End Turn: the marine phase's check, the Skarrid phase, the next turn.
 void endTurn(Game& g);

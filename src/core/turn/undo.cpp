@@ -7,68 +7,68 @@
 
 namespace vaskorr {
 
-void SaveUndo(Game& g) {
+void saveUndo(Game& g) {
     GameState& s = g.s;
     const MarineRecord* m = selectedMarine(s);
     if (!m) return;
     // 1.
-    s.undoFlag = true;
+    s.undo.held = true;
     // 2.
-    s.undoFacing = m->facing;
-    s.undoX = m->x;
-    s.undoY = m->y;
-    s.undoAP = m->AP;
-    s.undoCP = s.marCP;
-    s.undoStatus = m->weaponState;
-    s.undoAmmo = m->ammo;
-    s.undoReloads = m->reloads;
-    s.undoTarget = m->target;
-    s.undoCargo = m->cargo;
+    s.undo.facing = m->facing;
+    s.undo.x = m->x;
+    s.undo.y = m->y;
+    s.undo.actionPoints = m->actionPoints;
+    s.undo.commandPoints = s.turn.commandPoints;
+    s.undo.weaponState = m->weaponState;
+    s.undo.ammo = m->ammo;
+    s.undo.reloads = m->reloads;
+    s.undo.target = m->target;
+    s.undo.cargo = m->cargo;
     // 3.
-    s.undoLocTarget = s.map.at(m->x, m->y, kLayerObject);
+    s.undo.objectUnder = s.board.map.at(m->x, m->y, kLayerObject);
     // 4.
-    Set_Undo_Button(g);
+    offerUndo(g);
 }
 
-void ClearUndo(Game& g) {
+void dropUndo(Game& g) {
     clearUndoRecord(g.s);
-    Set_Undo_Button(g);
+    offerUndo(g);
 }
 
-void btnUndo_Click(Game& g) {
+void undoLastAction(Game& g) {
     GameState& s = g.s;
     MarineRecord* m = selectedMarine(s);
-    if (!s.undoFlag || !m) return;
+    if (!s.undo.held || !m) return;
     // 1.
-    m->facing = s.undoFacing;
+    m->facing = s.undo.facing;
     // 2.
-    s.map.set(m->x, m->y, kLayerOccupant, kOccupantNone);
-    s.map.set(m->x, m->y, kLayerIndex, 0);
+    s.board.map.set(m->x, m->y, kLayerOccupant, kOccupantNone);
+    s.board.map.set(m->x, m->y, kLayerIndex, 0);
     // 3.
-    m->x = s.undoX;
-    m->y = s.undoY;
+    m->x = s.undo.x;
+    m->y = s.undo.y;
     // 4.
-    s.map.set(m->x, m->y, kLayerOccupant, kOccupantMarine);
-    s.map.set(m->x, m->y, kLayerIndex, s.mIdx);
+    s.board.map.set(m->x, m->y, kLayerOccupant, kOccupantMarine);
+    s.board.map.set(m->x, m->y, kLayerIndex, s.turn.selectedMarine);
     // 5.
-    m->AP = s.undoAP;
-    s.marCP = s.undoCP;
-    m->weaponState = s.undoStatus;
-    m->ammo = s.undoAmmo;
-    m->reloads = s.undoReloads;
-    m->target = s.undoTarget;
-    m->cargo = s.undoCargo;
+    m->actionPoints = s.undo.actionPoints;
+    s.turn.commandPoints = s.undo.commandPoints;
+    m->weaponState = s.undo.weaponState;
+    m->ammo = s.undo.ammo;
+    m->reloads = s.undo.reloads;
+    m->target = s.undo.target;
+    m->cargo = s.undo.cargo;
     // A carried object goes back with its carrier.
     if (m->cargo > 0) {
-        s.mokX = m->x;
-        s.mokY = m->y;
+        s.board.objectX = m->x;
+        s.board.objectY = m->y;
     }
     // 6.
-    s.map.set(m->x, m->y, kLayerObject, s.undoLocTarget);
+    s.board.map.set(m->x, m->y, kLayerObject, s.undo.objectUnder);
     // 7.
-    Drawscrn(g);
+    drawBoard(g);
     // 8.
-    ClearUndo(g);
+    dropUndo(g);
 }
 
 }  // namespace vaskorr

@@ -7,12 +7,12 @@
 namespace vaskorr {
 
 // Takes the snapshot of the selected marine and offers the undo button.
-void SaveUndo(Game& g);
+void saveUndo(Game& g);
 
 // Drops the snapshot and withdraws the undo button.
-void ClearUndo(Game& g);
+void dropUndo(Game& g);
 
 // The undo button: puts the selected marine back as the snapshot holds it.
-void btnUndo_Click(Game& g);
+void undoLastAction(Game& g);
 
 }  // namespace vaskorr

@@ -27,70 +27,70 @@ void dragAxis(i16& centre, i16& anchor, int pos, int distance) {
 }  // namespace
 
 void clampViewCentre(GameState& s) {
-    if (s.CenterX < kMinCentreX)
-        s.CenterX = kMinCentreX;
-    else if (s.CenterX > s.maxXused - kMinCentreX)
-        s.CenterX = wrap16(s.maxXused - kMinCentreX);
-    if (s.CenterY < kMinCentreY)
-        s.CenterY = kMinCentreY;
-    else if (s.CenterY > s.maxYused - kMinCentreY)
-        s.CenterY = wrap16(s.maxYused - kMinCentreY);
+    if (s.view.centerX < kMinCentreX)
+        s.view.centerX = kMinCentreX;
+    else if (s.view.centerX > s.board.maxX - kMinCentreX)
+        s.view.centerX = wrap16(s.board.maxX - kMinCentreX);
+    if (s.view.centerY < kMinCentreY)
+        s.view.centerY = kMinCentreY;
+    else if (s.view.centerY > s.board.maxY - kMinCentreY)
+        s.view.centerY = wrap16(s.board.maxY - kMinCentreY);
 }
 
-void Drawscrn(Game& g) {
+void drawBoard(Game& g) {
     clampViewCentre(g.s);
-    DrawRadar(g);
-    SetButtons(g);
+    drawScanner(g);
+    refreshPanel(g);
     g.platform.redrawBoard();
 }
 
-void DrawTile(Game& g, int x, int y) {
+void drawTile(Game& g, int x, int y) {
     const GameState& s = g.s;
     if (ViewWindow::of(s).shows(x, y) && inUsedArea(s, x, y)) g.platform.redrawCell(x, y);
     // A door or a shot being animated settles first; its scanner dot and the panel follow then.
-    i16 door = s.map.at(x, y, kLayerDoor);
-    i16 fire = s.map.at(x, y, kLayerFire);
+    i16 door = s.board.map.at(x, y, kLayerDoor);
+    i16 fire = s.board.map.at(x, y, kLayerFire);
     if (door == kDoorMoving || fire == kFireMuzzle) return;
-    DrawRadarTile(g, x, y);
-    Set_Marine_Name(g);
-    if (s.MarinePhase > 0) SetButtons(g);
+    drawScannerCell(g, x, y);
+    showMarineName(g);
+    if (s.turn.marinePhase > 0) refreshPanel(g);
 }
 
-void DrawRadar(Game& g) {
+void drawScanner(Game& g) {
     g.platform.redrawScanner();
 }
 
-void DrawRadarTile(Game& g, int, int) {
+void drawScannerCell(Game& g, int, int) {
     g.platform.redrawScanner();
 }
 
-void animTimer_Timer(Game& g) {
-    for (BlipRecord& b : g.s.blips) {
+void animationTick(Game& g) {
+    for (BlipRecord& b : g.s.board.blips) {
         if (b.state != kBlipOnBoard) continue;
         b.frame = wrap16(b.frame + 1);
         if (b.frame > kBlipFrames) b.frame = 1;
-        DrawTile(g, b.x, b.y);
+        drawTile(g, b.x, b.y);
     }
 }
 
-void map_MouseMove(Game& g, int button, int, int px, int py) {
+void dragOverBoard(Game& g, int button, int, int px, int py) {
     if ((button & kLeftButton) == 0) return;
     GameState& s = g.s;
-    int dx = std::abs(s.scrollX - px);
-    int dy = std::abs(s.scrollY - py);
+    int dx = std::abs(s.view.scrollX - px);
+    int dy = std::abs(s.view.scrollY - py);
     if (dx < kCellPixels && dy < kCellPixels) return;
-    s.scrollFlag = true;
-    dragAxis(s.CenterX, s.scrollX, px, dx);
-    dragAxis(s.CenterY, s.scrollY, py, dy);
-    Drawscrn(g);
+    s.view.scrollPending = true;
+    dragAxis(s.view.centerX, s.view.scrollX, px, dx);
+    dragAxis(s.view.centerY, s.view.scrollY, py, dy);
+    drawBoard(g);
 }
 
-std::optional<BoardClick> map_MouseUp(Game& g, int button, int shift, int px, int py) {
+std::optional<BoardClick> releaseOverBoard(Game& g, int button, int shift, int px, int py) {
     GameState& s = g.s;
-    s.scrollX = wrap16(px);
-    s.scrollY = wrap16(py);
-    if (s.scrollFlag) {
-        s.scrollFlag = false;
+    s.view.scrollX = wrap16(px);
+    s.view.scrollY = wrap16(py);
+    if (s.view.scrollPending) {
+        s.view.scrollPending = false;
         return std::nullopt;
     }
     return BoardClick{button, shift, {px / kCellPixels, py / kCellPixels}};

@@ -31,12 +31,12 @@ struct ViewWindow {
     int top = 0;   // map row at screen row 0
 
     static ViewWindow of(const GameState& s) {
-        return {s.CenterX - kViewHalfWidth, s.CenterY - kViewHalfHeight};
+        return {s.view.centerX - kViewHalfWidth, s.view.centerY - kViewHalfHeight};
     }
-    // MaptoScreen: the screen cell of map cell (x, y), with no range check.
-    ScreenCell MaptoScreen(int x, int y) const { return {x - left, y - top}; }
+    // mapToScreen: the screen cell of map cell (x, y), with no range check.
+    ScreenCell mapToScreen(int x, int y) const { return {x - left, y - top}; }
     bool shows(int x, int y) const {
-        ScreenCell c = MaptoScreen(x, y);
+        ScreenCell c = mapToScreen(x, y);
         return c.sx >= 0 && c.sx < kViewColumns && c.sy >= 0 && c.sy < kViewRows;
     }
     int mapX(int sx) const { return left + sx; }
@@ -48,18 +48,18 @@ void clampViewCentre(GameState& s);
 
 // Redraws the whole board: keeps the centre where the view can show it, redraws the scanner,
 // recomputes the control panel, then has the window repainted.
-void Drawscrn(Game& g);
+void drawBoard(Game& g);
 
 // Redraws map cell (x, y) when the view shows it, then its scanner dot, the name line and, in the
 // marine phase, the control panel (not while a door or a shot on it is being animated).
-void DrawTile(Game& g, int x, int y);
+void drawTile(Game& g, int x, int y);
 
 // Redraws the scanner, whole or one cell.
-void DrawRadar(Game& g);
-void DrawRadarTile(Game& g, int x, int y);
+void drawScanner(Game& g);
+void drawScannerCell(Game& g, int x, int y);
 
 // One tick of the blip animation: every blip on the board shows its next frame.
-void animTimer_Timer(Game& g);
+void animationTick(Game& g);
 
 // A release on the board that is not the end of a drag, for the board-click handler.
 struct BoardClick {
@@ -71,9 +71,9 @@ struct BoardClick {
 
 // Mouse on the board, at pixel (px, py) of the view. A drag with the left button held scrolls the
 // view one cell per 33 pixels, the map following the mouse.
-void map_MouseMove(Game& g, int button, int shift, int px, int py);
+void dragOverBoard(Game& g, int button, int shift, int px, int py);
 
 // A release: ends a drag, or gives the click to hand on to the board-click handler.
-std::optional<BoardClick> map_MouseUp(Game& g, int button, int shift, int px, int py);
+std::optional<BoardClick> releaseOverBoard(Game& g, int button, int shift, int px, int py);
 
 }  // namespace vaskorr
