@@ -5,46 +5,14 @@
 #include <string_view>
 
 #include "cli/driver.h"
-#include "marine/aux_weapon.h"
-#include "marine/close_assault.h"
-#include "marine/doors.h"
 #include "marine/map_click.h"
 #include "marine/movement.h"
-#include "marine/ranged_fire.h"
 #include "marine/shot_dice.h"
-#include "missions/mission_framework.h"
-#include "missions/object_actions.h"
+#include "turn/controls.h"
 #include "turn/keyboard.h"
-#include "turn/marine_orders.h"
-#include "turn/menus.h"
-#include "turn/selection.h"
-#include "turn/startup.h"
-#include "turn/turn_sequence.h"
-#include "turn/undo.h"
 
 namespace vaskorr::cli {
 namespace {
-
-using Handler = void (*)(Game&);
-
-// What a click on each panel button runs.
-struct ButtonHandler {
-    Button button;
-    Handler handler;
-};
-constexpr std::array<ButtonHandler, 11> kButtonHandlers = {{
-    {Button::TurnButton, endTurnOrder},
-    {Button::Nextmarine, nextMarineOrder},
-    {Button::MissStatbtn, showMissionStatus},
-    {Button::Doorbutton, workDoorInFront},
-    {Button::AboutFaceBtn, turnAbout},
-    {Button::btnUndo, undoLastAction},
-    {Button::kinter, fireOrder},
-    {Button::MFire_Button, armMoveAndFire},
-    {Button::Assault, assaultInFront},
-    {Button::btnAuxWeapon, useAuxWeapon},
-    {Button::cmdMOK, useMissionObject},
-}};
 
 struct NamedKey {
     std::string_view name;
@@ -59,32 +27,18 @@ constexpr std::array<NamedKey, 6> kKeys = {{
     {"Down", kKeyDown},
 }};
 
-struct MenuItem {
-    std::string_view name;
-    Handler handler;
-};
-constexpr std::array<MenuItem, 5> kMenuItems = {{
-    {"mnuBPTNormal", chooseNormalBlips},
-    {"mnuBPT2", chooseDoubleBlips},
-    {"mnuBPT3", chooseTripleBlips},
-    {"mnuBPT4", chooseQuadrupleBlips},
-    {"mnuExit", exitGame},
-}};
-
 void expectOneWord(const Driver::Words& args, const char* usage) {
     if (args.size() != 1) throw Malformed(std::string("usage: ") + usage);
 }
 
-Button buttonNamed(const std::string& name) {
-    for (std::size_t k = 0; k < kButtonNames.size(); ++k)
-        if (name == kButtonNames[k]) return static_cast<Button>(k);
+const ButtonControl& buttonNamed(const std::string& name) {
+    if (const ButtonControl* control = buttonControlNamed(name)) return *control;
     throw Malformed("unknown control: " + name);
 }
 
-Handler clickHandler(Button b) {
-    for (const ButtonHandler& h : kButtonHandlers)
-        if (h.button == b) return h.handler;
-    return nullptr;
+const MenuControl& menuItemNamed(const std::string& name) {
+    if (const MenuControl* item = menuControlNamed(name)) return *item;
+    throw Malformed("unknown menu item: " + name);
 }
 
 int arrowIndex(const std::string& word) {
@@ -149,16 +103,14 @@ Driver::Action Driver::parseInput(const std::string& command, const Words& args)
 Driver::Action Driver::parsePlayerInput(const std::string& command, const Words& args) {
     if (command == "click") {
         expectOneWord(args, "click NAME");
-        Button b = buttonNamed(args[0]);
-        return [this, b, name = args[0]] {
-            const ButtonState& shown = game_.panel[b];
-            if (!shown.visible || !shown.enabled) {
-                note(name + " is " + (shown.visible ? "disabled" : "hidden") + ": nothing happens");
-            } else if (Handler handler = clickHandler(b)) {
-                handler(game_);
-            } else {
-                note(name + " does nothing yet: its action is not built");
-            }
+        const ButtonControl& control = buttonNamed(args[0]);
+        return [this, &control] {
+            const ButtonState& shown = game_.panel[control.button];
+            if (!shown.visible || !shown.enabled)
+                note(std::string(control.name) + " is " + (shown.visible ? "disabled" : "hidden") +
+                     ": nothing happens");
+            else
+                control.handler(game_);
         };
     }
     if (command == "arrow") {
@@ -188,7 +140,7 @@ Driver::Action Driver::parsePlayerInput(const std::string& command, const Words&
     }
     if (command == "menu") {
         expectOneWord(args, "menu NAME");
-        Handler handler = named(kMenuItems, args[0], "menu item").handler;
+        ControlHandler handler = menuItemNamed(args[0]).handler;
         return [this, handler] { handler(game_); };
     }
     return {};

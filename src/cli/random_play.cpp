@@ -15,6 +15,7 @@
 #include "marine/targets.h"
 #include "state/invariants.h"
 #include "state/map_access.h"
+#include "turn/controls.h"
 #include "turn/selection.h"
 #include "turn/startup.h"
 #include "turn/view.h"
@@ -56,10 +57,16 @@ constexpr double kRingPick = 0.85;
 
 constexpr const char* kTypedKeys = "123456789bdnoce";
 constexpr std::array<const char*, 6> kKeyDowns = {"F1", "F2", "Left", "Right", "Up", "Down"};
-constexpr std::array<const char*, 4> kBlipMenu = {"mnuBPTNormal", "mnuBPT2", "mnuBPT3", "mnuBPT4"};
 
 std::string mapclick(Cell c, const std::string& extra = "") {
     return "mapclick " + std::to_string(c.x) + " " + std::to_string(c.y) + extra;
+}
+
+// The menu item of a Blips Per Turn choice (1..4).
+std::string blipsMenuItem(int choice) {
+    for (const MenuControl& item : menuControls())
+        if (item.blipsPerTurn == choice) return std::string(item.name);
+    return {};
 }
 
 bool clickable(const Game& g, Button b) {
@@ -145,13 +152,13 @@ class Chooser {
                             : b == Button::btnUndo   ? 1
                                                      : kButtonWeight;
             options.push_back(
-                {weight, std::string("click ") + kButtonNames[k], b == Button::Assault});
+                {weight, "click " + std::string(buttonControl(b).name), b == Button::Assault});
         }
         addArrows(options, kArrowWeight);
         options.push_back({kBoardWeight, boardClick()});
         options.push_back({kKeyWeight, std::string("key ") + kTypedKeys[below(15)], true});
         options.push_back({kKeyDownWeight, std::string("keydown ") + kKeyDowns[below(6)]});
-        options.push_back({kMenuWeight, std::string("menu ") + kBlipMenu[below(4)]});
+        options.push_back({kMenuWeight, "menu " + blipsMenuItem(below(4) + 1)});
         return options;
     }
 

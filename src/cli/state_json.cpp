@@ -1,6 +1,8 @@
 #include "cli/state_json.h"
 
 #include "cli/variables.h"
+#include "turn/controls.h"
+#include "turn/menus.h"
 
 namespace vaskorr::cli {
 namespace {
@@ -69,7 +71,7 @@ Json panelJson(const PanelState& p) {
     Json o = Json::object();
     for (int k = 0; k < kButtonCount; ++k) {
         const ButtonState& b = p.buttons[static_cast<std::size_t>(k)];
-        o[kButtonNames[static_cast<std::size_t>(k)]] =
+        o[std::string(buttonControl(static_cast<Button>(k)).name)] =
             Json{{"enabled", b.enabled}, {"visible", b.visible}, {"caption", b.caption}};
     }
     Json arrows = Json::array();
@@ -85,10 +87,12 @@ Json panelJson(const PanelState& p) {
 }
 
 Json menuJson(const GameState& s) {
-    return Json{{"mnuBPTNormal", s.options.blipsPerTurnModifier == 1},
-                {"mnuBPT2", s.options.blipsPerTurnModifier == 2},
-                {"mnuBPT3", s.options.blipsPerTurnModifier == 3},
-                {"mnuBPT4", s.options.blipsPerTurnModifier == 4}};
+    // The check marks of the Blips Per Turn choices.
+    Json o = Json::object();
+    for (const MenuControl& item : menuControls())
+        if (item.blipsPerTurn != 0)
+            o[std::string(item.name)] = blipsPerTurnChecked(s, item.blipsPerTurn);
+    return o;
 }
 
 Json dumpGame(const Game& g, RecordingPlatform& platform) {

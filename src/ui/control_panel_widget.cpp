@@ -5,6 +5,8 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "turn/controls.h"
+
 namespace vaskorr::ui {
 namespace {
 
@@ -106,7 +108,7 @@ QWidget* ControlPanelWidget::createLabels() {
 QPushButton* ControlPanelWidget::makeButton(Button b, QWidget* parent) {
     const auto index = static_cast<std::size_t>(b);
     auto* button = new QPushButton(parent);
-    button->setObjectName(kButtonNames[index]);
+    button->setObjectName(QString::fromUtf8(buttonControl(b).name));
     button->setToolTip(kButtonTips[index]);
     noFocus(button);
     connect(button, &QPushButton::clicked, this, [this, b] { emit buttonClicked(b); });

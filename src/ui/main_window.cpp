@@ -13,8 +13,8 @@
 #include "control_panel_widget.h"
 #include "marine/map_click.h"
 #include "message_panel.h"
-#include "panel_commands.h"
 #include "scanner_widget.h"
+#include "turn/controls.h"
 #include "turn/keyboard.h"
 #include "turn/marine_orders.h"
 #include "turn/menus.h"
@@ -26,19 +26,6 @@ namespace {
 
 constexpr int kColumnWidth = 280;
 constexpr int kGap = 4;
-
-// Blips Per Turn: the menu's items and the handler of each.
-struct BlipsChoice {
-    const char* name;
-    const char* caption;
-    void (*handler)(Game&);
-};
-constexpr std::array<BlipsChoice, 4> kBlipsChoices = {{
-    {"mnuBPTNormal", "&Normal", chooseNormalBlips},
-    {"mnuBPT2", "x2", chooseDoubleBlips},
-    {"mnuBPT3", "x3", chooseTripleBlips},
-    {"mnuBPT4", "x4", chooseQuadrupleBlips},
-}};
 
 // The game's key codes for the keys that go down without typing a character.
 int gameKeyCode(int qtKey) {
@@ -99,7 +86,7 @@ QWidget* MainWindow::createCentralWidget() {
     stack->setSpacing(8);
     panel_ = new ControlPanelWidget(column);
     connect(panel_, &ControlPanelWidget::buttonClicked, this,
-            [this](Button b) { run(buttonHandler(b)); });
+            [this](Button b) { run(buttonControl(b).handler); });
     connect(panel_, &ControlPanelWidget::arrowClicked, this,
             [this](int index) { run([index](Game& g) { pressArrow(g, index); }); });
     stack->addWidget(panel_);
@@ -133,17 +120,19 @@ void MainWindow::createActions() {
     mnuOpen_ = new QAction("&Open...", this);
     mnuOpen_->setObjectName("mnuOpen");
     connect(mnuOpen_, &QAction::triggered, this, [this] { run(openMapFromMenu); });
-    mnuExit_ = new QAction("E&xit", this);
-    mnuExit_->setObjectName("mnuExit");
-    connect(mnuExit_, &QAction::triggered, this, [this] { run(exitGame); });
-
-    for (std::size_t k = 0; k < kBlipsChoices.size(); ++k) {
-        const BlipsChoice& choice = kBlipsChoices[k];
-        auto* action = new QAction(choice.caption, this);
-        action->setObjectName(choice.name);
+    // Exit and the Blips Per Turn choices run the game's handlers, the same as the driver's `menu`.
+    const auto gameAction = [this](const MenuControl& item) {
+        auto* action = new QAction(QString::fromUtf8(item.caption), this);
+        action->setObjectName(QString::fromUtf8(item.name));
+        connect(action, &QAction::triggered, this, [this, &item] { run(item.handler); });
+        return action;
+    };
+    mnuExit_ = gameAction(*menuControlNamed("mnuExit"));
+    for (const MenuControl& item : menuControls()) {
+        if (item.blipsPerTurn == 0) continue;
+        QAction* action = gameAction(item);
         action->setCheckable(true);
-        connect(action, &QAction::triggered, this, [this, choice] { run(choice.handler); });
-        mnuBPT_[k] = action;
+        mnuBPT_[static_cast<std::size_t>(item.blipsPerTurn - 1)] = action;
     }
     mnuAbout_ = new QAction("&About", this);
     mnuAbout_->setObjectName("mnuAbout");

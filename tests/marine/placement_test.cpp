@@ -67,6 +67,29 @@ TEST(Placement, ClicksArrangeTheSquadsWithinTheirAreas) {
         runAndExpect(deployment(dir) + c.lines, c.expected, c.what);
 }
 
+struct MissionPlacementCase {
+    int campaign, mission;
+    bool acrossAreas;  // marines 0 and 2 trade cells across the two areas
+    bool anywhere;     // marine 0 moves out of every area
+};
+
+// Which missions free the placement from the deployment areas. A map numbered outside the
+// missions follows the exchange rule by its numbers: campaign 1, or a sixth mission.
+TEST(Placement, TheMissionDecidesWhetherTheAreasBind) {
+    const MissionPlacementCase cases[] = {
+        {1, 5, true, false}, {1, 6, true, true},  {3, 5, false, false}, {3, 6, true, false},
+        {1, 9, true, false}, {5, 6, true, false}, {4, 2, false, false}, {0, 0, false, false},
+    };
+    TempDir dir;
+    for (const MissionPlacementCase& c : cases) {
+        const std::string what = std::to_string(c.campaign) + " " + std::to_string(c.mission);
+        runAndExpect(deployment(dir) + mission(c.campaign, c.mission) + "mapclick 12 5 shift\n",
+                     {{"/marines/0/x", c.acrossAreas ? 12 : 5}}, what + " exchange");
+        runAndExpect(deployment(dir) + mission(c.campaign, c.mission) + "mapclick 10 10\n",
+                     {{"/marines/0/x", c.anywhere ? 10 : 5}}, what + " move");
+    }
+}
+
 TEST(Placement, AMoveCarriesTheMarksAlong) {
     TempDir dir;
     auto run = runScript(deployment(dir) + "mapclick 7 5\nmapclick 12 5 shift\n" + mission(1, 1) +

@@ -9,6 +9,7 @@
 #include "marine/kills.h"
 #include "marine/movement.h"
 #include "marine/overwatch.h"
+#include "missions/mission_table.h"
 #include "skarrid/sight.h"
 #include "state/map_access.h"
 #include "turn/pause.h"
@@ -40,8 +41,9 @@ bool isUnit(int kind) {
     return kind == kOccupantMarine || kind == kOccupantSkarrid;
 }
 
+// A marine carrying the toxins where the mission makes them hold him back.
 bool carriesToxinsInTheLab(const GameState& s, const MarineRecord* m) {
-    return m && s.mission.campaign == 3 && s.mission.number == 6 && m->cargo == kObjectToxins;
+    return m && m->cargo == kObjectToxins && missionRules(s).toxinsHoldInCloseCombat;
 }
 
 MarineRecord* marineOnCell(GameState& s, int x, int y) {

@@ -3,6 +3,7 @@
 #include "marine/action_costs.h"
 #include "marine/control_panel.h"
 #include "marine/overwatch.h"
+#include "missions/mission_table.h"
 #include "skarrid/sight.h"
 #include "state/map_access.h"
 #include "turn/pause.h"
@@ -95,7 +96,7 @@ void closeBulkhead(Game& g, int x, int y) {
     drawTile(g, x, y);
     s.board.map.set(x, y, kLayerDoor, kDoorClosed);
     s.progress.remainingBulkheads = wrap16(s.progress.remainingBulkheads - 1);
-    if (s.mission.campaign == 3 && s.mission.number == 1) s.progress.winCount = wrap16(s.progress.winCount + 1);
+    if (missionRules(s).bulkheadsCountTowardsWin) s.progress.winCount = wrap16(s.progress.winCount + 1);
     drawTile(g, x, y);
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "missions/mission_table.h"
 #include "missions/report.h"
 #include "skarrid/sight.h"
 #include "state/map_access.h"
@@ -132,7 +133,7 @@ void destroyObjectAt(Game& g, int x, int y) {
     if (!unitThere) clearOccupant(s, x, y);
     drawTile(g, x, y);
     revealSeenBlips(g);
-    if (s.mission.campaign == 1 && s.mission.number == 6) endMission(g, kResultFailed);
+    if (missionRules(s).objectLossFails) endMission(g, kResultFailed);
 }
 
 }  // namespace vaskorr

@@ -4,6 +4,7 @@
 #include "marine/control_panel.h"
 #include "marine/movement.h"
 #include "marine/object_missions.h"
+#include "missions/mission_table.h"
 #include "state/map_access.h"
 #include "turn/points.h"
 #include "turn/selection.h"
@@ -80,7 +81,7 @@ void offerMissionObject(Game& g) {
     // 1.
     button.visible = false;
     // 2.
-    const ObjectMission mission = objectMission(s);
+    const ObjectMission mission = missionRules(s).objectAction;
     const MarineRecord* m = selectedMarine(s);
     if (s.turn.placingMarines || mission == ObjectMission::None || !m) return;
     // 3.

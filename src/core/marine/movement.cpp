@@ -7,11 +7,12 @@
 #include "marine/control_panel.h"
 #include "marine/doors.h"
 #include "marine/overwatch.h"
+#include "marine/ranged_fire.h"
 #include "marine/redraw.h"
 #include "missions/mission_framework.h"
+#include "missions/mission_table.h"
 #include "skarrid/sight.h"
 #include "state/map_access.h"
-#include "turn/marine_orders.h"
 #include "turn/pause.h"
 #include "turn/points.h"
 #include "turn/selection.h"
@@ -75,13 +76,6 @@ bool impassable(const GameState& s, int x, int y, i16 fromFire) {
            doorStateAt(s, x, y) == kDoorClosed || (fire != kFireNone && fire != fromFire);
 }
 
-// The missions in which a marine through an exit counts towards the objective.
-bool exitsCountForMission(const GameState& s) {
-    if (s.mission.campaign == 1) return s.mission.number == 5;
-    if (s.mission.campaign == 2) return s.mission.number == 2 || s.mission.number == 3 || s.mission.number == 6;
-    return false;
-}
-
 struct PixelPoint {
     int x, y;
 };
@@ -143,7 +137,7 @@ void leaveByExit(Game& g, MarineRecord& m) {
     drawTile(g, m.x, m.y);
     m.weaponState = kWeaponExited;
     m.onBoard = 0;
-    if (exitsCountForMission(s)) {
+    if (missionRules(s).exitsCountTowardsWin) {
         s.progress.winCount = wrap16(s.progress.winCount + 1);
         showMissionStatus(g);
     }
@@ -153,7 +147,7 @@ void leaveByExit(Game& g, MarineRecord& m) {
 // 10. After every turn and step: blips come into sight, move-and-fire shoots, the panel follows.
 void afterTurnOrStep(Game& g, const MarineRecord& mover) {
     revealSeenBlips(g);
-    if (g.s.turn.moveAndFire == 1 && mover.onBoard == 1) fireOrder(g);  // the move-and-fire shot
+    if (g.s.turn.moveAndFire == 1 && mover.onBoard == 1) fireButtonAction(g);  // the move-and-fire shot
     refreshPanel(g);
 }
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "marine/map_click.h"
+#include "missions/mission_table.h"
 #include "state/map_access.h"
 #include "turn/selection.h"
 #include "turn/view.h"
@@ -30,15 +31,14 @@ void carryAlong(GameState& s, const MarineRecord& m) {
 }
 
 // 2. The selected marine to an empty floor cell without a closed door, inside its own deployment
-// area except in KESH 6, where the squad deploys anywhere.
+// area unless the mission lets the squad deploy anywhere.
 void moveSelected(Game& g, int x, int y) {
     GameState& s = g.s;
     MarineRecord* m = selectedMarine(s);
     if (!m || m->onBoard != 1) return;
     if (occupantAt(s, x, y) != kOccupantNone) return;  // no unit of any kind is displaced
     if (floorAt(s, x, y) == 0 || doorStateAt(s, x, y) == kDoorClosed) return;
-    const bool anywhere = s.mission.campaign == 1 && s.mission.number == 6;
-    if (!anywhere && areaOf(s, x, y) != areaOf(s, m->x, m->y)) return;
+    if (!missionRules(s).placeAnywhere && areaOf(s, x, y) != areaOf(s, m->x, m->y)) return;
     s.board.map.set(m->x, m->y, kLayerOccupant, kOccupantNone);
     s.board.map.set(m->x, m->y, kLayerIndex, -1);
     m->x = static_cast<i16>(x);
@@ -49,14 +49,15 @@ void moveSelected(Game& g, int x, int y) {
     drawBoard(g);
 }
 
-// 3. The selected marine and `other` trade cells. Only outside campaign 1 and outside the sixth
-// missions must both cells lie in one deployment area.
+// 3. The selected marine and `other` trade cells, both in one deployment area unless the mission
+// lets them trade across areas.
 void exchange(Game& g, MarineRecord& other) {
     GameState& s = g.s;
     MarineRecord* m = selectedMarine(s);
     if (!m || m->onBoard != 1 || m == &other) return;
-    const bool sameAreaRule = s.mission.campaign != 1 && s.mission.number != 6;
-    if (sameAreaRule && areaOf(s, m->x, m->y) != areaOf(s, other.x, other.y)) return;
+    if (!missionRules(s).exchangeAcrossAreas &&
+        areaOf(s, m->x, m->y) != areaOf(s, other.x, other.y))
+        return;
     std::swap(m->x, other.x);
     std::swap(m->y, other.y);
     s.board.map.set(m->x, m->y, kLayerIndex, s.turn.selectedMarine);

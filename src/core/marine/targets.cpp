@@ -1,5 +1,6 @@
 #include "marine/targets.h"
 
+#include "missions/mission_table.h"
 #include "skarrid/sight.h"
 #include "state/map_access.h"
 #include "turn/view.h"
@@ -9,10 +10,6 @@ namespace {
 
 bool isPod(i16 object) {
     return object >= kObjectPodNW && object <= kObjectPodSW;
-}
-
-bool isMission(const GameState& s, int campaign, int mission) {
-    return s.mission.campaign == campaign && s.mission.number == mission;
 }
 
 bool livingSkarridOn(const GameState& s, int x, int y) {
@@ -33,8 +30,14 @@ bool isScanTarget(const GameState& s, int x, int y) {
     if (livingSkarridOn(s, x, y) || doorStateAt(s, x, y) == kDoorClosed) return true;
     const i16 object = objectOn(s, x, y);
     if (object == 0) return false;
-    if (isMission(s, 2, 5)) return object == kObjectDamping;
-    if (isMission(s, 3, 5)) return isPod(object);
+    switch (missionRules(s).shotObjects) {
+        case ShotObjects::DampingControls:
+            return object == kObjectDamping;
+        case ShotObjects::PodQuarters:
+            return isPod(object);
+        case ShotObjects::None:
+            break;
+    }
     return false;
 }
 

@@ -2,6 +2,7 @@
 
 #include "marine/kills.h"
 #include "marine/targets.h"
+#include "missions/mission_table.h"
 #include "skarrid/sight.h"
 #include "state/map_access.h"
 #include "state/messages.h"
@@ -67,13 +68,15 @@ void hitCell(Game& g) {
     // 1.
     ++s.stats.hits;
     const i16 object = objectOn(s, x, y);
+    const ShotObjects shotObjects = missionRules(s).shotObjects;
     // 2.
-    if (s.mission.campaign == 2 && s.mission.number == 5 && object == kObjectDamping) {
+    if (shotObjects == ShotObjects::DampingControls && object == kObjectDamping) {
         hitDampingControls(g);
         return;
     }
     // 3.
-    if (const int counter = podCounter(object); s.mission.campaign == 3 && s.mission.number == 5 && counter >= 0)
+    if (const int counter = podCounter(object);
+        shotObjects == ShotObjects::PodQuarters && counter >= 0)
         hitPod(g, counter);
     // 4.
     if (occupantAt(s, x, y) == kOccupantSkarrid) killSkarrid(g, s.board.map.at(x, y, kLayerIndex));

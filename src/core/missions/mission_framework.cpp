@@ -87,9 +87,7 @@ void armMarine(Game& g, int slot) {
     GameState& s = g.s;
     MarineRecord& m = s.board.marines[static_cast<std::size_t>(slot)];
     Kit kit = standardKit(slot);
-    // The last stand of the toxins is fought without spare fuel.
-    bool noReloads = s.mission.campaign == 1 && s.mission.number == 6;
-    issueKit(m, kit, noReloads ? i16{0} : i16{1});
+    issueKit(m, kit, missionRules(s).flamerReloads ? i16{1} : i16{0});
     if (kit == Kit::Flamer && s.mission.flamersAreTargets > 0) m.target = 1;
 }
 

@@ -27,7 +27,8 @@ void armMarine(Game& g, int slot);
 // Writes the mission objective and the turn number to the message panel.
 void flashObjective(Game& g);
 
-// The mission-status button.
+// The mission-status button, and a marine leaving through an exit: the button's click, then the
+// objective and the turn number.
 void showMissionStatus(Game& g);
 
 }  // namespace vaskorr

@@ -2,8 +2,6 @@
 
 #include <functional>
 
-#include "marine/object_missions.h"
-
 namespace vaskorr {
 namespace {
 

@@ -1,34 +1,24 @@
-// The eighteen missions by campaign and number: each one's setup and its two end-of-phase checks.
-// Adding a check to a mission is one entry in the table.
+// The eighteen missions by campaign and number: each one's setup, its two end-of-phase checks and
+// the common rules it changes. Adding a check or a rule to a mission is one entry in the table.
 #pragma once
 
 #include <span>
 #include <string>
 
-#include "state/game.h"
+#include "state/mission_rules.h"
 
 namespace vaskorr {
-
-inline constexpr int kCampaignCount = 3;  // 1 KESH, 2 TORVAK, 3 VALDREN
-inline constexpr int kMissionsPerCampaign = 6;
-inline constexpr int kMissionCount = kCampaignCount * kMissionsPerCampaign;
-
-using MissionProc = void (*)(Game&);
-
-struct MissionEntry {
-    const char* name;               // "KESH 1"
-    const char* setupName;          // "setUpKesh1" (one mission spells it "setUpValdren3")
-    MissionProc setup;              // deploys the squads and sets the mission variables
-    MissionProc endOfMarinePhase;   // check after the marines' phase, or nullptr
-    MissionProc endOfSkarridPhase;  // check after the Skarrid phase, or nullptr
-    bool checkWhenAllDead;          // the loss of the last marine runs endOfMarinePhase first
-};
 
 // Position of a mission in campaign and mission order (0..17); -1 outside 1..3 x 1..6.
 int missionIndex(int campaign, int mission);
 
 // The mission of a campaign and number; nullptr for any pair outside 1..3 x 1..6.
 const MissionEntry* findMission(int campaign, int mission);
+
+// The rules of the loaded map's mission, by the state's campaign and mission. A pair outside the
+// table has the common rules, except that placement exchanges cross deployment areas in campaign 1
+// and in a sixth mission, as in the table.
+MissionRules missionRules(const GameState& s);
 
 // All eighteen, in campaign and mission order.
 std::span<const MissionEntry> allMissions();

@@ -6,6 +6,7 @@
 #include "marine/movement.h"
 #include "marine/object_missions.h"
 #include "marine/overwatch.h"
+#include "missions/mission_table.h"
 #include "state/map_access.h"
 #include "state/messages.h"
 #include "turn/pause.h"
@@ -101,7 +102,7 @@ void useConsole(Game& g, ObjectMission mission) {
         g.platform.playSound(kConsoleCue, SoundMode::Async);
         showMessage(g, kDownloadingText);
         pay(g, kDownloadCost);
-        endTurnOrder(g);
+        endMarinePhase(g);
     }
     g.panel[Button::cmdMOK].visible = false;
 }
@@ -115,7 +116,7 @@ void isolateComputer(Game& g) {
     g.platform.playSound(kCloseDoorCue, SoundMode::Async);
     showMessage(g, kIsolatedText);
     pay(g, kUseConsoleCost);
-    endTurnOrder(g);
+    endMarinePhase(g);
     g.panel[Button::cmdMOK].visible = false;
 }
 
@@ -161,7 +162,7 @@ void useMissionObject(Game& g) {
     if (!m || m->onBoard < 1) return;
     const Actor a{*m, m->x, m->y};
     const i16 object = s.board.map.at(a.x, a.y, kLayerObject);
-    const ObjectMission mission = objectMission(s);
+    const ObjectMission mission = missionRules(s).objectAction;
     if (object == kObjectArchive) return getArchive(g, a);
     if (object == kObjectToxins || m->cargo == kObjectToxins) return handleToxins(g, a);
     if (object == kObjectConsole) return useConsole(g, mission);

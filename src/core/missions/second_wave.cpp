@@ -1,5 +1,6 @@
 #include "missions/second_wave.h"
 
+#include "missions/mission_table.h"
 #include "skarrid/blips.h"
 
 namespace vaskorr {
@@ -11,10 +12,9 @@ struct Cell {
 
 constexpr Cell kFirstWaveEntries[] = {{13, 1}, {9, 30}};
 constexpr Cell kSecondWaveEntries[] = {{29, 12}, {29, 18}};
-constexpr int kSecondWaveFromTurn = 3;
-
 bool secondWaveDue(const GameState& s) {
-    return s.mission.campaign == 2 && s.mission.number == 6 && s.turn.turnCount >= kSecondWaveFromTurn;
+    const int fromTurn = missionRules(s).secondWaveFromTurn;
+    return fromTurn > 0 && s.turn.turnCount >= fromTurn;
 }
 
 void setMarkers(GameState& s, const Cell (&cells)[2], i16 marker) {

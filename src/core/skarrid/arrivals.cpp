@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 
+#include "missions/mission_table.h"
 #include "skarrid/blips.h"
 #include "skarrid/entries.h"
 #include "skarrid/pathing.h"
@@ -66,11 +67,10 @@ int freeRecords(const GameState& s) {
         s.board.blips.begin(), s.board.blips.end(), [](const BlipRecord& b) { return b.state == kBlipFree; }));
 }
 
-// KESH 1 and KESH 4 keep some of their entry points shut to reinforcements.
-bool excludedByMission(const GameState& s, int r) {
-    if (s.mission.campaign == 1 && s.mission.number == 1) return r == 3 || r == 4;
-    if (s.mission.campaign == 1 && s.mission.number == 4) return r == 3 || r == 7;
-    return false;
+// Some missions keep some of their entry points shut to reinforcements.
+bool excludedByMission(const MissionRules& rules, int r) {
+    return std::find(rules.shutEntries.begin(), rules.shutEntries.end(), r) !=
+           rules.shutEntries.end();
 }
 
 struct EntryMemory {
@@ -89,8 +89,9 @@ struct EntryMemory {
 std::optional<int> drawEntry(Game& g, int n, EntryMemory& memory) {
     const GameState& s = g.s;
     const bool onePerEntry = s.mission.oneBlipPerEntry >= 1;
+    const MissionRules rules = missionRules(s);
     auto acceptable = [&](int r, bool withMemory) {
-        return !excludedByMission(s, r) && !(withMemory && memory.holds(r));
+        return !excludedByMission(rules, r) && !(withMemory && memory.holds(r));
     };
     auto anyAcceptable = [&](bool withMemory) {
         for (int r = 1; r <= n; ++r)

@@ -1,5 +1,6 @@
 #include "skarrid/entries.h"
 
+#include "missions/mission_table.h"
 #include "state/map_access.h"
 
 namespace vaskorr {
@@ -8,10 +9,6 @@ namespace {
 // The search into the floor stops following a lone corridor at this depth, unless a marine
 // stands in it, and gives up beyond it.
 constexpr int kLoneCorridorDepth = 5;
-
-bool hasFloor(const GameState& s, int x, int y) {
-    return floorAt(s, x, y) != 0;
-}
 
 // 1. The floor cell in front of the cell: a unit, remains or a fire of status 1 there.
 bool frontTaken(const GameState& s, int x, int y) {
@@ -38,8 +35,8 @@ i16 entrySide(const GameState& s, int x, int y) {
 bool entryBlocked(const GameState& s, int x, int y, int direction, int depth) {
     // 1.
     if (frontTaken(s, x, y)) return true;
-    // 2. VALDREN 3 opens with its squad at the doors: nothing waits before the first turn.
-    if (s.mission.campaign == 3 && s.mission.number == 3 && s.turn.turnCount == 0) return false;
+    // 2. A mission whose squad starts at the doors: nothing waits before the first turn.
+    if (s.turn.turnCount == 0 && missionRules(s).entriesClearBeforeFirstTurn) return false;
     // 3.
     if (depth > kLoneCorridorDepth) return false;
     // 4. Ahead (A), and beside it a quarter turn counter-clockwise (B) and clockwise (C).

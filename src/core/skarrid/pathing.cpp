@@ -19,12 +19,7 @@ int sign(int v) {
 // One layer of a cell as the cell accessors read it (0 outside 0..maxXused x 0..maxYused), kept
 // inline here: the walk reads thousands of cells a phase.
 i16 cellAt(const GameState& s, int x, int y, int layer) {
-    const bool used = x >= 0 && y >= 0 && x <= s.board.maxX && y <= s.board.maxY;
-    return used ? s.board.map.at(x, y, layer) : i16{0};
-}
-
-bool hasFloor(const GameState& s, int x, int y) {
-    return cellAt(s, x, y, kLayerFloor) >= 1;
+    return withinAccessorBounds(s, x, y) ? s.board.map.at(x, y, layer) : i16{0};
 }
 
 i16 pathAt(const GameState& s, int x, int y) {

@@ -1,7 +1,5 @@
 #include "skarrid/reveal.h"
 
-#include <array>
-
 #include "skarrid/sight.h"
 #include "state/map_access.h"
 #include "turn/view.h"
@@ -9,36 +7,12 @@
 namespace vaskorr {
 namespace {
 
-struct Offset {
-    int dx, dy;
-};
-
-// The cells around a revealed blip, clockwise from north: where its further Skarrid appear.
-constexpr std::array<Offset, 8> kAround = {{
-    {0, -1},   // north
-    {1, -1},   // north-east
-    {1, 0},    // east
-    {1, 1},    // south-east
-    {0, 1},    // south
-    {-1, 1},   // south-west
-    {-1, 0},   // west
-    {-1, -1},  // north-west
-}};
-
-bool withinUsedArea(const GameState& s, int x, int y) {
-    return x >= s.board.minX && x <= s.board.maxX && y >= s.board.minY && y <= s.board.maxY;
-}
-
-bool hasFloor(const GameState& s, int x, int y) {
-    return floorAt(s, x, y) >= 1;
-}
-
 // Where a further Skarrid of a blip may appear. A blip on the floor spreads over free, unburnt
 // floor that is not a closed door; a blip still waiting outside spreads over the free cells
 // without floor around its entry.
 bool canTakeSkarrid(const GameState& s, int x, int y, bool blipHeld) {
     if (occupantAt(s, x, y) != kOccupantNone) return false;
-    if (blipHeld) return withinUsedArea(s, x, y) && !hasFloor(s, x, y);
+    if (blipHeld) return inUsedArea(s, x, y) && !hasFloor(s, x, y);
     return hasFloor(s, x, y) && flameAt(s, x, y) == kFireNone &&
            doorStateAt(s, x, y) != kDoorClosed;
 }
@@ -58,10 +32,11 @@ void placeSkarrid(Game& g, int k, int x, int y, i16 moved, i16 hold) {
     drawTile(g, x, y);
 }
 
-// 4. A further Skarrid of the blip on (bx, by): the first usable cell around it, or lost.
+// 4. A further Skarrid of the blip on (bx, by): the first usable cell around it, clockwise from
+// north, or lost.
 void placeAround(Game& g, int k, const BlipRecord& blip, int bx, int by) {
     const bool held = blip.hold != 0;
-    for (Offset o : kAround) {
+    for (Offset o : kNeighbourOrder) {
         const int x = bx + o.dx, y = by + o.dy;
         if (!canTakeSkarrid(g.s, x, y, held)) continue;
         placeSkarrid(g, k, x, y, blip.moved, held ? i16{1} : i16{0});

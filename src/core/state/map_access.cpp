@@ -3,11 +3,6 @@
 namespace vaskorr {
 namespace {
 
-// The accessors read from column and row 0, not from the used area's minimum.
-bool withinAccessorBounds(const GameState& s, int x, int y) {
-    return x >= 0 && y >= 0 && x <= s.board.maxX && y <= s.board.maxY;
-}
-
 i16 usedCell(const GameState& s, int x, int y, int layer) {
     return withinAccessorBounds(s, x, y) ? s.board.map.at(x, y, layer) : i16{0};
 }

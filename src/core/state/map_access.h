@@ -10,6 +10,17 @@ inline bool inUsedArea(const GameState& s, int x, int y) {
     return x >= s.board.minX && x <= s.board.maxX && y >= s.board.minY && y <= s.board.maxY;
 }
 
+// True for a cell the four accessors read: columns 0..maxXused, rows 0..maxYused.
+inline bool withinAccessorBounds(const GameState& s, int x, int y) {
+    return x >= 0 && y >= 0 && x <= s.board.maxX && y <= s.board.maxY;
+}
+
+// True for a cell with floor (a floor value of 1 or more); false where the accessors read 0.
+// Inline: the Skarrid's walk asks it thousands of times a phase.
+inline bool hasFloor(const GameState& s, int x, int y) {
+    return withinAccessorBounds(s, x, y) && s.board.map.at(x, y, kLayerFloor) >= 1;
+}
+
 i16 floorAt(const GameState& s, int x, int y);    // floor: 0 none, 2 as stored, anything else 1
 i16 occupantAt(const GameState& s, int x, int y);  // occupant kind
 i16 doorStateAt(const GameState& s, int x, int y);    // door state, negative read as 0

@@ -12,7 +12,7 @@ struct ButtonState {
     std::string caption;
 };
 
-// The panel's command buttons, in the order the driver names them.
+// The panel's command buttons; their names and handlers are in turn/controls.h.
 enum class Button {
     TurnButton,
     Nextmarine,
@@ -27,10 +27,6 @@ enum class Button {
     btnUndo,
 };
 inline constexpr int kButtonCount = 11;
-inline constexpr std::array<const char*, kButtonCount> kButtonNames = {
-    "TurnButton",   "Nextmarine", "MissStatbtn",  "cmdMOK",       "Doorbutton", "kinter",
-    "MFire_Button", "Assault",    "AboutFaceBtn", "btnAuxWeapon", "btnUndo",
-};
 
 struct Rgb {
     int r = 0, g = 0, b = 0;

@@ -44,11 +44,15 @@ void startNextTurn(Game& g) {
 
 }  // namespace
 
-void endTurnOrder(Game& g) {
+void endMarinePhase(Game& g) {
     if (g.s.turn.placingMarines)
         beginMission(g);
     else
         endTurn(g);
+}
+
+void endTurnOrder(Game& g) {
+    endMarinePhase(g);
 }
 
 void endTurn(Game& g) {

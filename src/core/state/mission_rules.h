@@ -1,0 +1,74 @@
+// The shape of the mission table: what one mission is made of. Besides its setup and its two
+// end-of-phase checks, a mission changes a few of the common rules; each such change is a field of
+// its entry, so that the marine and Skarrid rules ask the table instead of naming missions.
+#pragma once
+
+#include <array>
+
+#include "state/game.h"
+
+namespace vaskorr {
+
+inline constexpr int kCampaignCount = 3;  // 1 KESH, 2 TORVAK, 3 VALDREN
+inline constexpr int kMissionsPerCampaign = 6;
+inline constexpr int kMissionCount = kCampaignCount * kMissionsPerCampaign;
+
+// The object a mission's marines handle through the panel's object button.
+enum class ObjectMission {
+    None,
+    Kesh3,     // the data unit
+    Torvak1,   // the cargo bay doors
+    Torvak4,   // the archive
+    Valdren3,  // the download
+    Valdren4,  // the control computer
+    Valdren6,  // the toxins and the air pumps
+};
+
+// The mission objects a kinter hit counts against, and that the target scan offers.
+enum class ShotObjects {
+    None,
+    DampingControls,  // TORVAK 5: two hits destroy them
+    PodQuarters,      // VALDREN 5: each quarter has its own hit counter
+};
+
+// How a mission departs from the common rules. The defaults are the common rules.
+struct MissionRules {
+    ObjectMission objectAction = ObjectMission::None;
+    // Entry numbers (1..n, as bringInBlips draws them) that never take a reinforcement; 0: none.
+    std::array<int, 2> shutEntries{};
+    // Before the first turn a new blip waits only when the cell before its own entry is taken:
+    // the way in behind it is not searched (the squad starts at the doors).
+    bool entriesClearBeforeFirstTurn = false;
+    // During placement a marine may be moved anywhere, not only within its deployment area.
+    bool placeAnywhere = false;
+    // During placement two marines may trade cells across deployment areas.
+    bool exchangeAcrossAreas = false;
+    // A marine carrying the toxins fights close combat on a fixed score, and his win leaves the
+    // fight undecided.
+    bool toxinsHoldInCloseCombat = false;
+    ShotObjects shotObjects = ShotObjects::None;
+    // Every bulkhead closed counts towards the win.
+    bool bulkheadsCountTowardsWin = false;
+    // Every marine who leaves through an exit counts towards the win, and the objective is shown.
+    bool exitsCountTowardsWin = false;
+    // Losing the mission object fails the mission at once.
+    bool objectLossFails = false;
+    // Heavy flamers are issued with a reload.
+    bool flamerReloads = true;
+    // From this turn count on, the second wave arrives after the usual blips; 0: no second wave.
+    int secondWaveFromTurn = 0;
+};
+
+using MissionProc = void (*)(Game&);
+
+struct MissionEntry {
+    const char* name;               // "KESH 1"
+    const char* setupName;          // "setUpKesh1" (one mission spells it "setUpValdren3")
+    MissionProc setup;              // deploys the squads and sets the mission variables
+    MissionProc endOfMarinePhase;   // check after the marines' phase, or nullptr
+    MissionProc endOfSkarridPhase;  // check after the Skarrid phase, or nullptr
+    bool checkWhenAllDead;          // the loss of the last marine runs endOfMarinePhase first
+    MissionRules rules{};
+};
+
+}  // namespace vaskorr

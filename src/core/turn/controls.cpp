@@ -1,0 +1,90 @@
+#include "turn/controls.h"
+
+#include <array>
+
+#include "marine/aux_weapon.h"
+#include "marine/close_assault.h"
+#include "marine/doors.h"
+#include "marine/movement.h"
+#include "marine/ranged_fire.h"
+#include "missions/mission_framework.h"
+#include "missions/object_actions.h"
+#include "turn/marine_orders.h"
+#include "turn/menus.h"
+#include "turn/selection.h"
+#include "turn/startup.h"
+#include "turn/turn_sequence.h"
+#include "turn/undo.h"
+
+namespace vaskorr {
+namespace {
+
+constexpr std::array<ButtonControl, kButtonCount> kButtons = {{
+    {Button::TurnButton, "TurnButton", endTurnOrder},
+    {Button::Nextmarine, "Nextmarine", nextMarineOrder},
+    {Button::MissStatbtn, "MissStatbtn", showMissionStatus},
+    {Button::cmdMOK, "cmdMOK", useMissionObject},
+    {Button::Doorbutton, "Doorbutton", workDoorInFront},
+    {Button::kinter, "kinter", fireOrder},
+    {Button::MFire_Button, "MFire_Button", armMoveAndFire},
+    {Button::Assault, "Assault", assaultInFront},
+    {Button::AboutFaceBtn, "AboutFaceBtn", turnAbout},
+    {Button::btnAuxWeapon, "btnAuxWeapon", useAuxWeapon},
+    {Button::btnUndo, "btnUndo", undoLastAction},
+}};
+
+constexpr std::array<MenuControl, 5> kMenuItems = {{
+    {"mnuBPTNormal", "&Normal", chooseNormalBlips, 1},
+    {"mnuBPT2", "x2", chooseDoubleBlips, 2},
+    {"mnuBPT3", "x3", chooseTripleBlips, 3},
+    {"mnuBPT4", "x4", chooseQuadrupleBlips, 4},
+    {"mnuExit", "E&xit", exitGame, 0},
+}};
+
+// A button is found by its value as an index, and every one runs something.
+constexpr bool buttonsInOrder() {
+    for (std::size_t k = 0; k < kButtons.size(); ++k)
+        if (static_cast<std::size_t>(kButtons[k].button) != k || !kButtons[k].handler) return false;
+    return true;
+}
+static_assert(buttonsInOrder());
+
+template <typename Table>
+constexpr bool namesDistinct(const Table& table) {
+    for (std::size_t a = 0; a < table.size(); ++a)
+        for (std::size_t b = a + 1; b < table.size(); ++b)
+            if (table[a].name == table[b].name) return false;
+    return true;
+}
+static_assert(namesDistinct(kButtons) && namesDistinct(kMenuItems));
+
+template <typename Table>
+const typename Table::value_type* named(const Table& table, std::string_view name) {
+    for (const auto& entry : table)
+        if (entry.name == name) return &entry;
+    return nullptr;
+}
+
+}  // namespace
+
+std::span<const ButtonControl, kButtonCount> buttonControls() {
+    return kButtons;
+}
+
+const ButtonControl& buttonControl(Button button) {
+    return kButtons[static_cast<std::size_t>(button)];
+}
+
+const ButtonControl* buttonControlNamed(std::string_view name) {
+    return named(kButtons, name);
+}
+
+std::span<const MenuControl> menuControls() {
+    return kMenuItems;
+}
+
+const MenuControl* menuControlNamed(std::string_view name) {
+    return named(kMenuItems, name);
+}
+
+}  // namespace vaskorr
