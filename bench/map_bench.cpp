@@ -62,7 +62,8 @@ void BM_Dump(benchmark::State& state) {
     std::ostringstream out, err;
     cli::Driver driver(out, err, 1, ".");
     for (auto _ : state)
-        benchmark::DoNotOptimize(cli::dumpGame(driver.game(), driver.platform()).dump());
+        benchmark::DoNotOptimize(
+            cli::dumpGame(driver.game(), driver.vars(), driver.platform()).dump());
 }
 BENCHMARK(BM_Dump);
 

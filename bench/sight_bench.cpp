@@ -13,10 +13,6 @@
 namespace vaskorr {
 namespace {
 
-struct Cell {
-    int x, y;
-};
-
 // Rooms of 7 x 7 floor between walls, joined by doorways in the middle of every wall: one door in
 // three closed, one open, one an empty doorway.
 void shipBoard(GameState& s) {
@@ -106,16 +102,12 @@ std::vector<std::pair<Cell, Cell>> sightQueries(const GameState& s, std::mt19937
     return queries;
 }
 
-void runQueries(benchmark::State& state, GameState& s,
+void runQueries(benchmark::State& state, const GameState& s,
                 const std::vector<std::pair<Cell, Cell>>& queries) {
     std::size_t n = 0;
     for (auto _ : state) {
         const auto& [viewer, target] = queries[n++ % queries.size()];
-        s.ox = static_cast<i16>(viewer.x);
-        s.oy = static_cast<i16>(viewer.y);
-        s.tx = static_cast<i16>(target.x);
-        s.ty = static_cast<i16>(target.y);
-        benchmark::DoNotOptimize(sightGradeOfWorkingCells(s));
+        benchmark::DoNotOptimize(sightGradeOfWorkingCells(s, viewer, target));
     }
 }
 

@@ -6,14 +6,22 @@
 #include <span>
 #include <string_view>
 
+#include "cli/variables.h"
 #include "state/game.h"
 
 namespace vaskorr::cli {
 
 struct Procedure {
+    using Run = std::function<std::optional<int>(Game&, std::span<const int>)>;
+    using RunWithVars =
+        std::function<std::optional<int>(Game&, WorkingVars&, std::span<const int>)>;
+
     int arity;  // number of integer arguments
     // Runs the procedure; its 16-bit result, or nullopt for a procedure without one.
-    std::function<std::optional<int>(Game&, std::span<const int>)> run;
+    Run run;
+    // Set instead of `run` for a procedure that takes some of its arguments from the working
+    // variables, or gives a result there.
+    RunWithVars runWithVars = nullptr;
 };
 
 const Procedure* findProcedure(std::string_view name);

@@ -29,6 +29,17 @@ Procedure shotProc() {
             }};
 }
 
+// A shot procedure at the target cell (tx, ty), under the same rule.
+template <auto Proc, int N>
+Procedure shotAtTarget() {
+    return {N, nullptr, [](Game& g, WorkingVars& v, Args a) -> std::optional<int> {
+                if (awaitingOverkillPick(g.s)) return std::nullopt;
+                if constexpr (N == 0) Proc(g, Cell{v.tx, v.ty});
+                if constexpr (N == 1) Proc(g, a[0], Cell{v.tx, v.ty});
+                return std::nullopt;
+            }};
+}
+
 template <auto Proc, int N>
 Procedure combatProc() {
     return {N, [](Game& g, Args a) -> std::optional<int> {
@@ -45,7 +56,7 @@ void registerCombatProcedures(ProcedureTable& t) {
     // Ranged fire
     t["AutoFire"] = shotProc<fireAtFrontalZone, 0>();
     t["FireKinter"] = shotProc<shotEffects, 0>();
-    t["ShootAtSkarrid"] = shotProc<shootStormKinter, 1>();
+    t["ShootAtSkarrid"] = shotAtTarget<shootStormKinter, 1>();
     t["ResolveCannonShot"] = shotProc<fireCannonAt, 2>();
     t["AutoOverkill"] = shotProc<findOverkillTargets, 1>();
     t["WaitForTargetPick"] = combatProc<awaitOverkillPick, 0>();
@@ -54,14 +65,18 @@ void registerCombatProcedures(ProcedureTable& t) {
     t["clearTargetCircles"] = combatProc<clearTargetCircles, 0>();
 
     // Hits, kills and wrecked objects
-    t["TileHitByKinter"] = shotProc<hitCell, 0>();
+    t["TileHitByKinter"] = shotAtTarget<hitCell, 0>();
     t["DestroyTargetObject"] = combatProc<destroyTargetObject, 0>();
     t["KillSkarrid"] = combatProc<killSkarrid, 1>();
     t["KillMarine"] = combatProc<killMarine, 1>();
     t["Splatter"] = combatProc<splatter, 2>();
 
     // Close assault
-    t["ThrowPunch"] = combatProc<rollCloseCombat, 0>();
+    // From (AssX, AssY) against (AssTX, AssTY); the outcome in AssResult.
+    t["ThrowPunch"] = {0, nullptr, [](Game& g, WorkingVars& v, Args) -> std::optional<int> {
+                           v.AssResult = rollCloseCombat(g, {v.AssX, v.AssY}, {v.AssTX, v.AssTY});
+                           return std::nullopt;
+                       }};
     t["Assault_Click"] = shotProc<assaultInFront, 0>();
 
     // Overwatch fire, as the Skarrid mover runs it after a Skarrid's action

@@ -16,20 +16,22 @@ Procedure blipProc() {
             }};
 }
 
-// A procedure on the state with no arguments and a result.
-template <auto Query>
-Procedure stateQuery() {
-    return {0, [](Game& g, Args) -> std::optional<int> { return Query(g.s); }};
-}
-
 }  // namespace
 
 void registerSightProcedures(ProcedureTable& t) {
-    t["IsInLOS"] = stateQuery<sightGradeOfWorkingCells>();
+    // The viewer (ox, oy) and the target (tx, ty).
+    t["IsInLOS"] = {0, nullptr, [](Game& g, WorkingVars& v, Args) -> std::optional<int> {
+                        return sightGradeOfWorkingCells(g.s, {v.ox, v.oy}, {v.tx, v.ty});
+                    }};
     t["IsBlipSeen"] = blipProc<revealIfSeen>();
     t["CheckBlips"] = gameProc<revealSeenBlips>();
     t["FlipBlip"] = blipProc<revealBlip>();
-    t["FirstFreeSkarrid"] = stateQuery<firstFreeSkarrid>();
+    // The record found in i; the result -1 when none is free.
+    t["FirstFreeSkarrid"] = {0, nullptr, [](Game& g, WorkingVars& v, Args) -> std::optional<int> {
+                                 const int k = firstFreeSkarrid(g.s);
+                                 v.i = static_cast<i16>(k);
+                                 return k < kSkarridCount ? k : -1;
+                             }};
 }
 
 }  // namespace vaskorr::cli

@@ -18,10 +18,30 @@ Procedure unitProc() {
             }};
 }
 
-// A question about a unit by its index, answered from the state.
-template <i16 (*Query)(GameState&, int)>
-Procedure unitQuery() {
-    return {1, [](Game& g, Args a) -> std::optional<int> { return Query(g.s, a[0]); }};
+// Keeps the cell a path procedure chose, if it chose one, as the next step (nsx, nsy).
+void keepStep(WorkingVars& v, const std::optional<Cell>& cell) {
+    if (!cell) return;
+    v.nsx = static_cast<i16>(cell->x);
+    v.nsy = static_cast<i16>(cell->y);
+}
+
+// A path builder for a unit by its index, towards the goal CurrClosestMarine.
+template <std::optional<Cell> (*Build)(Game&, int, int)>
+Procedure pathBuilder() {
+    return {1, nullptr, [](Game& g, WorkingVars& v, Args a) -> std::optional<int> {
+                keepStep(v, Build(g, a[0], v.CurrClosestMarine));
+                return std::nullopt;
+            }};
+}
+
+// The follower's next step for a unit by its index.
+template <PathStep (*Follow)(const GameState&, int)>
+Procedure stepQuery() {
+    return {1, nullptr, [](Game& g, WorkingVars& v, Args a) -> std::optional<int> {
+                const PathStep step = Follow(g.s, a[0]);
+                keepStep(v, step.cell);
+                return step.value;
+            }};
 }
 
 // A question about a cell.
@@ -41,12 +61,14 @@ void registerSkarridProcedures(ProcedureTable& t) {
         cellQuery([](Game& g, int x, int y) { return int{isEntryAt(g.s, x, y)}; });
     t["Find_Entry_Direction"] =
         cellQuery([](Game& g, int x, int y) { return int{entrySide(g.s, x, y)}; });
-    t["MarkPath"] = unitProc<markSkarridPath>();
-    t["MarkBlipPath"] = unitProc<markBlipPath>();
-    t["GetNextStep"] = unitQuery<nextSkarridStep>();
-    t["GetNextBlipStep"] = unitQuery<nextBlipStep>();
-    t["ComputeNextMove"] = {4, [](Game& g, Args a) -> std::optional<int> {
-                                return scoreNextMove(g, a[0], a[1], a[2], a[3]);
+    t["MarkPath"] = pathBuilder<markSkarridPath>();
+    t["MarkBlipPath"] = pathBuilder<markBlipPath>();
+    t["GetNextStep"] = stepQuery<nextSkarridStep>();
+    t["GetNextBlipStep"] = stepQuery<nextBlipStep>();
+    t["ComputeNextMove"] = {4, nullptr, [](Game& g, WorkingVars& v, Args a) -> std::optional<int> {
+                                const PathStep step = scoreNextMove(g, a[0], a[1], a[2], a[3]);
+                                keepStep(v, step.cell);
+                                return step.value;
                             }};
     t["PathBlocked"] = {4, [](Game& g, Args a) -> std::optional<int> {
                             return pathBlocked(g.s, a[0], a[1], a[2], a[3]);

@@ -187,7 +187,7 @@ Driver::Action Driver::parse(const std::string& command, const Words& args,
     if (command == "set") return parseSet(args, line);
     if (command == "dump") {
         expectArgs(args, 0, "dump");
-        return [this] { print(dumpGame(game_, platform_).dump()); };
+        return [this] { print(dumpGame(game_, vars_, platform_).dump()); };
     }
     if (command == "cell") {
         expectArgs(args, 2, "cell X Y");
@@ -207,12 +207,11 @@ Driver::Action Driver::parse(const std::string& command, const Words& args,
         for (std::size_t k = 0; k < c.size(); ++k)
             c[k] = static_cast<i16>(parseInt(args[k], -32768, 32767, "coordinate"));
         return [this, c] {
-            GameState& s = game_.s;
-            s.ox = c[0];
-            s.oy = c[1];
-            s.tx = c[2];
-            s.ty = c[3];
-            print(Json{{"grade", sightGradeOfWorkingCells(s)}}.dump());
+            vars_.ox = c[0];
+            vars_.oy = c[1];
+            vars_.tx = c[2];
+            vars_.ty = c[3];
+            print(Json{{"grade", sightGradeOfWorkingCells(game_.s, {c[0], c[1]}, {c[2], c[3]})}}.dump());
         };
     }
     if (command == "layer") {
@@ -230,7 +229,8 @@ Driver::Action Driver::parse(const std::string& command, const Words& args,
         for (std::size_t k = 1; k < args.size(); ++k)
             values.push_back(static_cast<int>(parseInt(args[k], -32768, 32767, "argument")));
         return [this, proc, name = args[0], values] {
-            std::optional<int> result = proc->run(game_, values);
+            std::optional<int> result = proc->runWithVars ? proc->runWithVars(game_, vars_, values)
+                                                          : proc->run(game_, values);
             Json j{{"call", name}, {"result", result ? Json(*result) : Json(nullptr)}};
             print(j.dump());
         };
@@ -282,14 +282,21 @@ Driver::Action Driver::parseSet(const Words& args, const std::string& line) {
     const ScalarVar* var = findScalar(what);
     if (!var) throw Malformed("unknown variable: " + what);
     i16 v = parseValue(args[1]);
-    return std::visit(
-        [&s, v](auto field) -> Action {
-            return [&s, field, v] {
-                using T = std::remove_reference_t<decltype(field.ref(s))>;
-                field.ref(s) = static_cast<T>(v);
-            };
-        },
-        var->field);
+    struct Store {
+        GameState& s;
+        WorkingVars& vars;
+        i16 v;
+        Action operator()(StateField<i16> field) const {
+            return [&s = s, field, v = v] { field.ref(s) = v; };
+        }
+        Action operator()(StateField<bool> field) const {
+            return [&s = s, field, v = v] { field.ref(s) = v != 0; };
+        }
+        Action operator()(i16 WorkingVars::*member) const {
+            return [&vars = vars, member, v = v] { vars.*member = v; };
+        }
+    };
+    return std::visit(Store{s, vars_, v}, var->member);
 }
 
 }  // namespace vaskorr::cli

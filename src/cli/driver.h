@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cli/recording_platform.h"
+#include "cli/variables.h"
 #include "state/game.h"
 
 namespace vaskorr::cli {
@@ -45,6 +46,7 @@ class Driver {
     Game& game() { return game_; }
     RecordingPlatform& platform() { return platform_; }
     RandomSource& rng() { return rng_; }
+    WorkingVars& vars() { return vars_; }
 
     using Words = std::vector<std::string>;
     using Action = std::function<void()>;
@@ -69,6 +71,7 @@ class Driver {
     RecordingPlatform platform_;
     RandomSource rng_;
     Game game_;
+    WorkingVars vars_;  // the working variables of the contract, kept by the driver
 };
 
 }  // namespace vaskorr::cli

@@ -30,14 +30,21 @@ Json boxesJson(const std::vector<RecordedBox>& boxes) {
     return a;
 }
 
+// A scalar's value, read from the game state or from the driver's working variables.
+struct ScalarValue {
+    const GameState& s;
+    const WorkingVars& vars;
+    Json operator()(StateField<i16> field) const { return field.read(s); }
+    Json operator()(StateField<bool> field) const { return field.read(s); }
+    Json operator()(i16 WorkingVars::*member) const { return vars.*member; }
+};
+
 }  // namespace
 
-Json varsJson(const GameState& s) {
+Json varsJson(const GameState& s, const WorkingVars& vars) {
     Json v = Json::object();
     v["mapname"] = s.board.mapName;
-    for (const auto& var : scalarVars()) {
-        std::visit([&](auto field) { v[var.name] = field.read(s); }, var.field);
-    }
+    for (const auto& var : scalarVars()) v[var.name] = std::visit(ScalarValue{s, vars}, var.member);
     v["podHits"] = s.progress.podHits;
     return v;
 }
@@ -95,10 +102,10 @@ Json menuJson(const GameState& s) {
     return o;
 }
 
-Json dumpGame(const Game& g, RecordingPlatform& platform) {
+Json dumpGame(const Game& g, const WorkingVars& vars, RecordingPlatform& platform) {
     Json d = Json::object();
     d["caption"] = platform.caption;
-    d["vars"] = varsJson(g.s);
+    d["vars"] = varsJson(g.s, vars);
     d["marines"] = marinesJson(g.s);
     d["skarrids"] = skarridsJson(g.s);
     d["blips"] = blipsJson(g.s);

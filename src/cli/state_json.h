@@ -4,16 +4,18 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/recording_platform.h"
+#include "cli/variables.h"
 #include "state/game.h"
 
 namespace vaskorr::cli {
 
 using Json = nlohmann::ordered_json;
 
-// The whole dump. Drains the messages, sounds and boxes recorded since the previous dump.
-Json dumpGame(const Game& g, RecordingPlatform& platform);
+// The whole dump, with the driver's working variables `vars` among the game's scalars. Drains the
+// messages, sounds and boxes recorded since the previous dump.
+Json dumpGame(const Game& g, const WorkingVars& vars, RecordingPlatform& platform);
 
-Json varsJson(const GameState& s);
+Json varsJson(const GameState& s, const WorkingVars& vars);
 Json marinesJson(const GameState& s);
 Json skarridsJson(const GameState& s);
 Json blipsJson(const GameState& s);

@@ -1,4 +1,5 @@
-// The game state's scalars and record fields by name, for the driver's dump and set commands.
+// The game state's scalars and record fields by name, for the driver's dump and set commands, and
+// the working variables that the driver keeps itself.
 #pragma once
 
 #include <span>
@@ -26,17 +27,25 @@ constexpr auto partField() {
                          [](const GameState& s) -> const T& { return s.*Part.*Member; }};
 }
 
-// A field at the top of the game state.
-template <auto Member>
-constexpr auto topField() {
-    using T = std::remove_reference_t<decltype(std::declval<GameState&>().*Member)>;
-    return StateField<T>{[](GameState& s) -> T& { return s.*Member; },
-                         [](const GameState& s) -> const T& { return s.*Member; }};
-}
+// The working variables of the driver's contract: the values that the game's procedures take as
+// arguments or give as results, kept here between commands. `set` stores them, `call` and `los`
+// pass them in and store what the procedure gives back, the dump shows them among the game's
+// scalars. The last five are kept only to be shown; nothing uses them.
+struct WorkingVars {
+    i16 ox = 0, oy = 0, tx = 0, ty = 0;  // viewer and target cell
+    i16 nsx = 0, nsy = 0;                // the next step a path procedure chose
+    i16 X = 0, Y = 0;
+    i16 i = 0;  // the free Skarrid record found
+    i16 tmpMidx = 0;
+    i16 CurrClosestMarine = 0;                                    // the goal of a path
+    i16 AssX = 0, AssY = 0, AssTX = 0, AssTY = 0, AssResult = 0;  // a close combat
+    i16 xpos = 0, ypos = 0;
+    i16 blipcount = 0, rc = 0, HeldMarine = 0, HeldMarineX = 0, HeldMarineY = 0;
+};
 
 struct ScalarVar {
     const char* name;
-    std::variant<StateField<i16>, StateField<bool>> field;
+    std::variant<StateField<i16>, StateField<bool>, i16 WorkingVars::*> member;
 };
 
 template <typename Record>
@@ -45,7 +54,8 @@ struct FieldVar {
     i16 Record::*member;
 };
 
-// Every scalar of the game state except `mapname` (a string) and `podHits` (an array).
+// Every scalar of the game state except `mapname` (a string) and `podHits` (an array), and the
+// working variables among them.
 std::span<const ScalarVar> scalarVars();
 const ScalarVar* findScalar(std::string_view name);
 

@@ -183,7 +183,7 @@ TEST(Reveal, WithEveryRecordTakenTheBlipVanishes) {
     EXPECT_EQ(occupant(run.output[3]), std::make_pair(0, 0));
 }
 
-TEST(Reveal, FirstFreeSkarridCountsWithTheSharedLoopCounter) {
+TEST(Reveal, FirstFreeSkarridLeavesTheRecordFoundInI) {
     auto run = runScript(
         "set skarrid 0 state 2\nset skarrid 1 state 2\nset skarrid 3 state 2\n"
         "call FirstFreeSkarrid\ndump\n");

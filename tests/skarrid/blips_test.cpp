@@ -299,12 +299,10 @@ TEST(OpeningAMap, EveryUnitRecordStartsFresh) {
     blip.hold = 1;
     blip.moved = 1;
     blip.distance = 7;
-    blip.work[4] = 9;
     SkarridRecord& r = b.skarrid(5, {2, 2}, kWest);
     r.distance = 4;
     r.moved = 1;
     r.hold = 3;
-    r.work[2] = -1;
     installMap(b.g.s, test::boardFromText(kFourEntries), "again.map");
     const BlipRecord& freshBlip = b.blipRecord(3);
     EXPECT_EQ(freshBlip.state, 0);
@@ -312,7 +310,6 @@ TEST(OpeningAMap, EveryUnitRecordStartsFresh) {
     EXPECT_EQ(freshBlip.hold, 0);
     EXPECT_EQ(freshBlip.moved, 0);
     EXPECT_EQ(freshBlip.distance, 0);
-    EXPECT_EQ(freshBlip.work[4], 0);
     EXPECT_EQ(freshBlip.count, kBlipSkarridCounts[3]);
     const SkarridRecord& freshSkarrid = b.skarridRecord(5);
     EXPECT_EQ(freshSkarrid.state, 0);
@@ -320,7 +317,6 @@ TEST(OpeningAMap, EveryUnitRecordStartsFresh) {
     EXPECT_EQ(freshSkarrid.distance, 0);
     EXPECT_EQ(freshSkarrid.moved, 0);
     EXPECT_EQ(freshSkarrid.hold, 0);
-    EXPECT_EQ(freshSkarrid.work[2], 0);
 }
 
 }  // namespace

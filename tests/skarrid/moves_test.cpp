@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "marine/kills.h"
 #include "skarrid/skarrid_moves.h"
 #include "skarrid_board.h"
 
@@ -17,28 +18,30 @@ using test::Spot;
 struct CombatLog {
     std::vector<Spot> shotsAt;  // the Skarrid's cell at each overwatch shot
     int punches = 0;
-    i16 outcome = 0;         // what every punch decides
-    int killAfterShots = 0;  // the shot that kills (0: none)
+    Spot lastAttacker, lastDefender;  // the cells of the last punch
+    i16 outcome = 0;                  // what every punch decides
+    int killAfterShots = 0;           // the shot that kills (0: none)
 };
 CombatLog combat;
 
 void recordShot(Game& g, int, int skarrid) {
     const SkarridRecord& r = g.s.board.skarrids[static_cast<std::size_t>(skarrid)];
     combat.shotsAt.push_back({r.x, r.y});
-    if (static_cast<int>(combat.shotsAt.size()) == combat.killAfterShots)
-        skarridHooks().killSkarrid(g, skarrid);
+    if (static_cast<int>(combat.shotsAt.size()) == combat.killAfterShots) killSkarrid(g, skarrid);
 }
-void fixedPunch(Game& g) {
+i16 fixedPunch(Game&, Cell attacker, Cell defender) {
     ++combat.punches;
-    g.s.AssResult = combat.outcome;
+    combat.lastAttacker = {attacker.x, attacker.y};
+    combat.lastDefender = {defender.x, defender.y};
+    return combat.outcome;
 }
 
 class SkarridMove : public ::testing::Test {
   protected:
     void SetUp() override { combat = {}; }
-    static void useRecordingCombat() {
-        skarridHooks().overwatchShot = recordShot;
-        skarridHooks().throwPunch = fixedPunch;
+    static void useRecordingCombat(Game& g) {
+        g.skarridHooks.overwatchShot = recordShot;
+        g.skarridHooks.throwPunch = fixedPunch;
     }
 };
 
@@ -52,7 +55,7 @@ constexpr const char* kDeadEnd =
 
 TEST_F(SkarridMove, FollowsItsWalkTurningForFreeAndAttacksWithItsLastPoint) {
     SkarridBoard b(kDeadEnd);
-    useRecordingCombat();
+    useRecordingCombat(b.g);
     b.marine(0, {6, 3}, kWest);
     b.skarrid(0, {1, 1}, kSouth);
     moveSkarrid(b.g, 0);
@@ -65,8 +68,8 @@ TEST_F(SkarridMove, FollowsItsWalkTurningForFreeAndAttacksWithItsLastPoint) {
     EXPECT_EQ(b.at({5, 3}, kLayerOccupant), kOccupantSkarrid);
     EXPECT_EQ(b.at({1, 1}, kLayerOccupant), kOccupantNone);
     EXPECT_EQ(b.soundCount("skarridattack"), 1);
-    EXPECT_EQ(b.g.s.AssX, 5);
-    EXPECT_EQ(b.g.s.AssTX, 6);
+    EXPECT_EQ(combat.lastAttacker, (Spot{5, 3}));
+    EXPECT_EQ(combat.lastDefender, (Spot{6, 3}));
 }
 
 constexpr const char* kCorridor = "##########\n#........#\n##########";
@@ -74,7 +77,7 @@ constexpr const char* kCorridor = "##########\n#........#\n##########";
 TEST_F(SkarridMove, AboutFaceCostsAPointAQuarterTurnIsFree) {
     for (auto [facing, cells] : {std::pair{kWest, 5}, std::pair{kNorth, 6}}) {
         SkarridBoard b(kCorridor);
-        useRecordingCombat();
+        useRecordingCombat(b.g);
         b.marine(0, {8, 1}, kWest);
         b.set({8, 1}, kLayerOccupant, 0);  // the goal far off: the marine stands beyond the wall
         b.set({8, 1}, kLayerIndex, 0);
@@ -96,7 +99,7 @@ TEST_F(SkarridMove, OpensADoorWhileThreePointsAtMostAreUsed) {
     // The door 5 cells ahead: four steps used, the Skarrid stops in front of it.
     for (Case c : {Case{1, 3, kDoorOpen, 6}, Case{1, 6, kDoorClosed, 5}}) {
         SkarridBoard b("############\n#..........#\n############");
-        useRecordingCombat();
+        useRecordingCombat(b.g);
         b.marine(0, {10, 1}, kWest);
         b.skarrid(0, {c.start, 1}, kEast);
         b.set({c.doorAt, 1}, kLayerDoor, kDoorClosed);
@@ -109,7 +112,7 @@ TEST_F(SkarridMove, OpensADoorWhileThreePointsAtMostAreUsed) {
 
 TEST_F(SkarridMove, ShutsAnEmptyOpenDoorWithItsLastPoint) {
     SkarridBoard b("############\n#..........#\n############");
-    useRecordingCombat();
+    useRecordingCombat(b.g);
     b.marine(0, {10, 1}, kWest);
     b.skarrid(0, {1, 1}, kEast);
     b.set({7, 1}, kLayerDoor, kDoorOpen);
@@ -142,7 +145,7 @@ class SkarridAttack : public SkarridMove, public ::testing::WithParamInterface<A
 TEST_P(SkarridAttack, EachOutcome) {
     const AttackCase& c = GetParam();
     SkarridBoard b(kCorridor);
-    useRecordingCombat();
+    useRecordingCombat(b.g);
     combat.outcome = c.outcome;
     b.marine(0, {5, 1}, c.marineFacing);
     b.skarrid(0, {4, 1}, kEast);
@@ -197,7 +200,7 @@ TEST_F(SkarridMove, AfterTurningToATargetBesideItTheNextPassAttacks) {
         "###.###\n"
         "##..###\n"
         "#######");
-    useRecordingCombat();
+    useRecordingCombat(b.g);
     b.set({3, 1}, kLayerObject, kObjectToxins);
     b.g.s.mission.targetObject = kObjectToxins;
     b.g.s.board.targetX = 3;
@@ -217,7 +220,7 @@ TEST_F(SkarridMove, EveryActionInCloseFrontalSightDrawsOverwatchFire) {
         "################\n"
         "#..............#\n"
         "################");
-    useRecordingCombat();
+    useRecordingCombat(b.g);
     b.marine(3, {14, 1}, kWest).weaponState = kWeaponOverwatch;
     b.skarrid(0, {1, 1}, kNorth);
     moveSkarrid(b.g, 0);
@@ -233,7 +236,7 @@ TEST_F(SkarridMove, AKillingShotEndsTheMoveAndAJammedGunOnlyClicks) {
         "##########\n"
         "#........#\n"
         "##########");
-    useRecordingCombat();
+    useRecordingCombat(b.g);
     combat.killAfterShots = 2;
     b.marine(0, {8, 1}, kWest).weaponState = kWeaponJammed;
     b.skarrid(0, {1, 1}, kEast);
@@ -247,7 +250,7 @@ TEST_F(SkarridMove, AKillingShotEndsTheMoveAndAJammedGunOnlyClicks) {
         "##########");
     c.marine(0, {8, 1}, kWest).weaponState = kWeaponOverwatch;
     c.skarrid(0, {1, 1}, kEast);
-    useRecordingCombat();
+    useRecordingCombat(c.g);
     moveSkarrid(c.g, 0);
     EXPECT_EQ(combat.shotsAt.size(), 2u);
     EXPECT_EQ(c.skarridRecord(0).state, kSkarridFree);
@@ -260,7 +263,7 @@ TEST_F(SkarridMove, HesitatesUnderAStormKinterWhenFarFromItsGoal) {
             "################\n"
             "#..............#\n"
             "################");
-        useRecordingCombat();
+        useRecordingCombat(b.g);
         b.marine(0, {13, 1}, kWest).weaponState = kWeaponOverwatch;
         b.skarrid(0, {1, 1}, kEast).distance = static_cast<i16>(distance);
         moveSkarrid(b.g, 0);
@@ -277,7 +280,7 @@ TEST_F(SkarridMove, AWaitingSkarridComesInOnlyWhenTheFloorBehindItsEntryIsFree) 
         "       ";
     for (bool crowded : {false, true}) {
         SkarridBoard b(kEntry);
-        useRecordingCombat();
+        useRecordingCombat(b.g);
         b.marine(0, {3, 1}, kSouth);
         if (crowded) b.skarrid(1, {3, 2}, kNorth);
         b.skarrid(0, {2, 4}, kNorth);

@@ -175,8 +175,7 @@ TEST(PathProperty, WalkAndFollowerMatchAPlainReadingOnGeneratedBoards) {
             b.set(s, kLayerFire, roll(2) == 0 ? kFireBurning1 : kFireMuzzle);
             p.fire[s.x][s.y] = true;
         }
-        b.g.s.CurrClosestMarine = 0;
-        markSkarridPath(b.g, 0);
+        markSkarridPath(b.g, 0, 0);
         plainWalk(p, mover, marine);
         for (int x = 0; x < kW; ++x)
             for (int y = 0; y < kH; ++y)
@@ -184,11 +183,10 @@ TEST(PathProperty, WalkAndFollowerMatchAPlainReadingOnGeneratedBoards) {
                     << "board " << board << " cell " << x << ", " << y << "\n"
                     << rows;
         Spot expectedNext{-1, -1};
-        b.g.s.nsx = -1;
-        b.g.s.nsy = -1;
         const int expected = plainNext(p, mover, expectedNext);
-        ASSERT_EQ(nextSkarridStep(b.g.s, 0), expected) << "board " << board;
-        ASSERT_EQ(b.next(), expectedNext) << "board " << board;
+        const PathStep step = nextSkarridStep(b.g.s, 0);
+        ASSERT_EQ(step.value, expected) << "board " << board;
+        ASSERT_EQ(SkarridBoard::cellOf(step), expectedNext) << "board " << board;
         ++compared;
     }
     EXPECT_GT(compared, 2500);

@@ -70,8 +70,8 @@ TEST(PathWalk, BacksUpOutOfADeadEndAndNumbersOnFromTheHighestStep) {
     SkarridBoard b(kDeadEnd);
     b.marine(0, {6, 3}, kWest);
     b.skarrid(0, {1, 1}, kSouth);
-    b.g.s.CurrClosestMarine = 0;
-    markSkarridPath(b.g, 0);
+    // The walk's last choice is the goal: the marine's cell beside its last step.
+    EXPECT_EQ(markSkarridPath(b.g, 0, 0), (Cell{6, 3}));
     const int expected[5][7] = {
         {-1, -1, -1, -1, -1, -1, -1}, {-1, 0, 1, 2, 3, -1, -1},     {-1, 4, -1, -1, -1, -1, -1},
         {-1, -1, 5, 6, 7, 8, -1},     {-1, -1, -1, -1, -1, -1, -1},
@@ -80,12 +80,13 @@ TEST(PathWalk, BacksUpOutOfADeadEndAndNumbersOnFromTheHighestStep) {
         for (int x = 0; x < 7; ++x)
             EXPECT_EQ(b.at({x, y}, kLayerPath), expected[y][x]) << "cell " << x << ", " << y;
     // The follower cuts out the dead end: from the start straight to step 4.
-    EXPECT_EQ(nextSkarridStep(b.g.s, 0), 4);
-    EXPECT_EQ(b.next(), (Spot{1, 2}));
-    // At the last cell of the walk, beside the goal, there is no next cell and nsx, nsy stay.
-    b.g.s.nsx = 42;
-    EXPECT_EQ(nextStepFrom(b.g.s, 5, 3), 0);
-    EXPECT_EQ(b.g.s.nsx, 42);
+    const PathStep first = nextSkarridStep(b.g.s, 0);
+    EXPECT_EQ(first.value, 4);
+    EXPECT_EQ(SkarridBoard::cellOf(first), (Spot{1, 2}));
+    // At the last cell of the walk, beside the goal, there is no next cell.
+    const PathStep last = nextStepFrom(b.g.s, 5, 3);
+    EXPECT_EQ(last.value, 0);
+    EXPECT_FALSE(last.cell);
 }
 
 TEST(PathWalk, AUnitOnItsGoalKeepsItsStartMark) {
@@ -93,10 +94,9 @@ TEST(PathWalk, AUnitOnItsGoalKeepsItsStartMark) {
     b.skarrid(0, {4, 2}, kNorth);
     b.g.s.board.targetX = 4;
     b.g.s.board.targetY = 2;
-    b.g.s.CurrClosestMarine = kGoalTargetCell;
-    markSkarridPath(b.g, 0);
+    EXPECT_FALSE(markSkarridPath(b.g, 0, kGoalTargetCell));
     EXPECT_EQ(b.at({4, 2}, kLayerPath), 0);
-    EXPECT_EQ(nextSkarridStep(b.g.s, 0), 0);
+    EXPECT_EQ(nextSkarridStep(b.g.s, 0).value, 0);
 }
 
 TEST(PathWalk, AWalkThatStepsOntoTheTargetCellMarksItWith99) {
@@ -104,8 +104,7 @@ TEST(PathWalk, AWalkThatStepsOntoTheTargetCellMarksItWith99) {
     b.skarrid(0, {1, 3}, kEast);
     b.g.s.board.targetX = 4;
     b.g.s.board.targetY = 3;
-    b.g.s.CurrClosestMarine = kGoalTargetCell;
-    markSkarridPath(b.g, 0);
+    EXPECT_EQ(markSkarridPath(b.g, 0, kGoalTargetCell), (Cell{4, 3}));
     EXPECT_EQ(b.at({2, 3}, kLayerPath), 1);
     EXPECT_EQ(b.at({3, 3}, kLayerPath), 2);
     EXPECT_EQ(b.at({4, 3}, kLayerPath), kPathGoal);
@@ -120,8 +119,7 @@ TEST(PathWalk, AUnitOutsideTheFloorStartsOnItsEntry) {
         "       ");
     b.marine(0, {3, 1}, kSouth);
     b.blip(0, {2, 4});
-    b.g.s.CurrClosestMarine = 0;
-    markBlipPath(b.g, 0);
+    markBlipPath(b.g, 0, 0);
     EXPECT_EQ(b.at({2, 4}, kLayerPath), kPathOff);
     EXPECT_EQ(b.at({3, 3}, kLayerPath), 0);
     EXPECT_EQ(b.at({3, 2}, kLayerPath), 1);
@@ -143,8 +141,7 @@ TEST(PathWalk, AWalkEndsAfter200Steps) {
     SkarridBoard b(rows);
     b.marine(0, {1, 39}, kNorth);
     b.skarrid(0, {1, 1}, kSouth);
-    b.g.s.CurrClosestMarine = 0;
-    markSkarridPath(b.g, 0);
+    markSkarridPath(b.g, 0, 0);
     int highest = -1;
     for (int x = 0; x <= 40; ++x)
         for (int y = 0; y <= 40; ++y) highest = std::max<int>(highest, b.at({x, y}, kLayerPath));
@@ -181,20 +178,22 @@ TEST(NeighbourChoice, TiesGoToTheEarlierNeighbourAndSkarridAndOverwatchLowerTheS
     // Goal north-east: north and east score 6 each; north comes first... unless north-east is
     // best (7). Wall it off and north wins the tie.
     b.set({6, 2}, kLayerFloor, 0);
-    EXPECT_EQ(scoreNextMove(b.g, 5, 3, 1, -1), 6);
-    EXPECT_EQ(b.next(), (Spot{5, 2}));
+    PathStep step = scoreNextMove(b.g, 5, 3, 1, -1);
+    EXPECT_EQ(step.value, 6);
+    EXPECT_EQ(SkarridBoard::cellOf(step), (Spot{5, 2}));
     // A Skarrid on north: 4, so east wins.
     b.skarrid(3, {5, 2}, kNorth);
-    EXPECT_EQ(scoreNextMove(b.g, 5, 3, 1, -1), 6);
-    EXPECT_EQ(b.next(), (Spot{6, 3}));
+    step = scoreNextMove(b.g, 5, 3, 1, -1);
+    EXPECT_EQ(step.value, 6);
+    EXPECT_EQ(SkarridBoard::cellOf(step), (Spot{6, 3}));
     // A marine on overwatch looking north up column 6 has column 6 and the lane of column 5 in
     // its frontal zone: those cells lose OverFear, and north-west (5, out of its sight) wins.
     b.g.s.mission.overwatchFear = 3;
     b.marine(0, {6, 5}, kNorth).weaponState = kWeaponOverwatch;
-    scoreNextMove(b.g, 5, 3, 1, -1);
+    step = scoreNextMove(b.g, 5, 3, 1, -1);
     EXPECT_EQ(b.at({6, 3}, kLayerScore), 3);
     EXPECT_EQ(b.at({5, 2}, kLayerScore), 1);
-    EXPECT_EQ(b.next(), (Spot{4, 2}));
+    EXPECT_EQ(SkarridBoard::cellOf(step), (Spot{4, 2}));
 }
 
 TEST(NeighbourChoice, AGoalDueWestNeverTakesTheEastCellAndBacksUp) {
@@ -210,27 +209,27 @@ TEST(NeighbourChoice, AGoalDueWestNeverTakesTheEastCellAndBacksUp) {
     b.marine(0, {1, 3}, kNorth);
     // From (2, 1) the goal lies south-west; the walk goes south; from (2, 3) due west it meets the
     // marine. Take away the marine's cell: only the east cell is left, and it is never taken.
-    b.g.s.CurrClosestMarine = 0;
-    EXPECT_EQ(scoreNextMove(b.g, 2, 3, -1, 0), kScoreGoal);
+    EXPECT_EQ(scoreNextMove(b.g, 2, 3, -1, 0).value, kScoreGoal);
     b.set({1, 3}, kLayerOccupant, 0);
     b.set({1, 3}, kLayerFloor, 0);
     b.set({1, 3}, kLayerObject, 1);
     b.set({1, 3}, kLayerOccupant, kOccupantMarine);  // still the goal cell, now in a wall
     b.set({3, 3}, kLayerPath, kPathOff);
-    EXPECT_EQ(scoreNextMove(b.g, 2, 3, -1, 0), kScoreGoal);
+    EXPECT_EQ(scoreNextMove(b.g, 2, 3, -1, 0).value, kScoreGoal);
 }
 
 TEST(NeighbourChoice, AMarineOnTheDiagonalIsTheGoalBeforeAnyScoring) {
     SkarridBoard b(kHall);
     b.marine(0, {6, 4}, kNorth);
-    EXPECT_EQ(scoreNextMove(b.g, 5, 3, 1, 1), kScoreGoal);
-    EXPECT_EQ(b.next(), (Spot{6, 4}));
+    const PathStep step = scoreNextMove(b.g, 5, 3, 1, 1);
+    EXPECT_EQ(step.value, kScoreGoal);
+    EXPECT_EQ(SkarridBoard::cellOf(step), (Spot{6, 4}));
     // ... but a diagonal step onto a marine is never free, and with a target object the marine
     // is no goal at all.
     EXPECT_EQ(pathBlocked(b.g.s, 5, 3, 6, 4), 1);
     EXPECT_EQ(pathBlocked(b.g.s, 5, 4, 6, 4), 0);
     b.g.s.mission.targetObject = kObjectToxins;
-    EXPECT_NE(scoreNextMove(b.g, 5, 3, 1, 1), kScoreGoal);
+    EXPECT_NE(scoreNextMove(b.g, 5, 3, 1, 1).value, kScoreGoal);
 }
 
 struct CornerCase {
@@ -280,11 +279,11 @@ TEST(Follower, NeverReadsOutsideTheGridAtItsEdges) {
     b.marine(0, {25, 25}, kNorth);
     for (Spot corner : {Spot{0, 0}, Spot{50, 0}, Spot{0, 50}, Spot{50, 50}}) {
         b.skarrid(0, corner, kNorth);
-        b.g.s.CurrClosestMarine = 0;
-        markSkarridPath(b.g, 0);
-        EXPECT_GT(nextSkarridStep(b.g.s, 0), 0);
-        EXPECT_EQ(std::abs(b.next().x - corner.x), 1);
-        EXPECT_EQ(std::abs(b.next().y - corner.y), 1);
+        markSkarridPath(b.g, 0, 0);
+        const PathStep step = nextSkarridStep(b.g.s, 0);
+        EXPECT_GT(step.value, 0);
+        EXPECT_EQ(std::abs(SkarridBoard::cellOf(step).x - corner.x), 1);
+        EXPECT_EQ(std::abs(SkarridBoard::cellOf(step).y - corner.y), 1);
         b.set(corner, kLayerOccupant, 0);
         b.set(corner, kLayerIndex, 0);
     }

@@ -8,7 +8,7 @@
 
 #include "board_text.h"
 #include "cli/recording_platform.h"
-#include "skarrid/skarrid_hooks.h"
+#include "skarrid/pathing.h"
 #include "state/game.h"
 #include "state/invariants.h"
 #include "state/map_loader.h"
@@ -35,10 +35,8 @@ class SkarridBoard {
         g.s.turn.marinePhase = 0;
         g.s.view.centerX = 15;
         g.s.view.centerY = 9;
-        skarridHooks() = defaultSkarridHooks();
     }
     ~SkarridBoard() {
-        skarridHooks() = defaultSkarridHooks();
         for (const std::string& p : stateProblems(g.s)) ADD_FAILURE() << p;
     }
     SkarridBoard(const SkarridBoard&) = delete;
@@ -83,7 +81,10 @@ class SkarridBoard {
     }
     i16 at(Spot c, int layer) const { return g.s.board.map.at(c.x, c.y, layer); }
     void set(Spot c, int layer, int value) { g.s.board.map.set(c.x, c.y, layer, value); }
-    Spot next() const { return {g.s.nsx, g.s.nsy}; }
+    // The cell a path procedure chose; (-1, -1) when it chose none.
+    static Spot cellOf(const PathStep& step) {
+        return step.cell ? Spot{step.cell->x, step.cell->y} : Spot{-1, -1};
+    }
     const SkarridRecord& skarridRecord(int k) const {
         return g.s.board.skarrids[static_cast<std::size_t>(k)];
     }

@@ -70,7 +70,7 @@ class Session {
         std::istringstream in(script);
         return driver_.run(in);
     }
-    Json dump() { return cli::dumpGame(driver_.game(), driver_.platform()); }
+    Json dump() { return cli::dumpGame(driver_.game(), driver_.vars(), driver_.platform()); }
     Game& game() { return driver_.game(); }
     cli::RecordingPlatform& platform() { return driver_.platform(); }
     std::string notes() const { return err_.str(); }

@@ -30,8 +30,9 @@ enum class Defender { Nothing, Unit, Door, Object };
 using SkarridDice = std::array<int, 3>;
 
 struct Fight {
-    MarineRecord* marine = nullptr;  // the marine taking part
-    Defender defender = Defender::Nothing;
+    Cell attacker;
+    MarineRecord* marine = nullptr;     // the marine taking part
+    Defender kind = Defender::Nothing;  // what the defender's cell holds
     bool skarridAttacks = false;
     int sword = 0;  // 1: the marine's sword counts (bonus and parry)
     int score = 0;
@@ -53,10 +54,10 @@ MarineRecord* marineOnCell(GameState& s, int x, int y) {
 }
 
 // 2. What the defender's cell holds.
-Defender defenderOf(const GameState& s) {
-    if (isUnit(occupantAt(s, s.AssTX, s.AssTY))) return Defender::Unit;
-    if (doorStateAt(s, s.AssTX, s.AssTY) == kDoorClosed) return Defender::Door;
-    const i16 object = s.board.map.at(s.AssTX, s.AssTY, kLayerObject);
+Defender defenderOf(const GameState& s, Cell c) {
+    if (isUnit(occupantAt(s, c.x, c.y))) return Defender::Unit;
+    if (doorStateAt(s, c.x, c.y) == kDoorClosed) return Defender::Door;
+    const i16 object = s.board.map.at(c.x, c.y, kLayerObject);
     if (s.mission.targetObject > 0 && object == s.mission.targetObject) return Defender::Object;
     return Defender::Nothing;
 }
@@ -75,8 +76,8 @@ void prepareMarine(Game& g, Fight& f) {
     if (!f.skarridAttacks) {
         g.platform.playSound(kAirSwingCue, SoundMode::Async);
         pause(g, kSwingPause);
-    } else if (frontX(f.marine->x, f.marine->facing) != s.AssX ||
-               frontY(f.marine->y, f.marine->facing) != s.AssY) {
+    } else if (frontX(f.marine->x, f.marine->facing) != f.attacker.x ||
+               frontY(f.marine->y, f.marine->facing) != f.attacker.y) {
         f.sword = 0;
     }
 }
@@ -129,23 +130,23 @@ std::optional<bool> duel(Game& g, const Fight& f, SkarridDice& d) {
     }
 }
 
-void marineSideWins(GameState& s, const Fight& f) {
-    s.AssResult = carriesToxinsInTheLab(s, f.marine) ? kAssaultUndecided : kAssaultMarineWins;
+AssaultResult marineSideWins(const GameState& s, const Fight& f) {
+    return carriesToxinsInTheLab(s, f.marine) ? kAssaultUndecided : kAssaultMarineWins;
 }
 
 }  // namespace
 
-void rollCloseCombat(Game& g) {
+i16 rollCloseCombat(Game& g, Cell attacker, Cell defender) {
     GameState& s = g.s;
     // 1.-2.
-    s.AssResult = kAssaultUndecided;
     Fight f;
-    f.defender = defenderOf(s);
-    f.skarridAttacks = occupantAt(s, s.AssX, s.AssY) == kOccupantSkarrid;
-    if (f.defender == Defender::Nothing) return;
-    f.marine =
-        f.skarridAttacks ? marineOnCell(s, s.AssTX, s.AssTY) : marineOnCell(s, s.AssX, s.AssY);
-    const bool marineDie = !(f.skarridAttacks && f.defender != Defender::Unit);
+    f.attacker = attacker;
+    f.kind = defenderOf(s, defender);
+    f.skarridAttacks = occupantAt(s, attacker.x, attacker.y) == kOccupantSkarrid;
+    if (f.kind == Defender::Nothing) return kAssaultUndecided;
+    const Cell marineCell = f.skarridAttacks ? defender : attacker;
+    f.marine = marineOnCell(s, marineCell.x, marineCell.y);
+    const bool marineDie = !(f.skarridAttacks && f.kind != Defender::Unit);
     // 3.-4.
     if (marineDie) {
         prepareMarine(g, f);
@@ -154,26 +155,15 @@ void rollCloseCombat(Game& g) {
     // 5.
     SkarridDice d{g.rng.die(6), g.rng.die(6), g.rng.die(6)};
     // 6.
-    if (f.defender == Defender::Object) {
-        if (d[0] == 6 || d[1] == 6 || d[2] == 6) s.AssResult = kAssaultObjectDestroyed;
-        return;
-    }
+    if (f.kind == Defender::Object)
+        return d[0] == 6 || d[1] == 6 || d[2] == 6 ? kAssaultObjectDestroyed : kAssaultUndecided;
     // 7.
-    if (f.defender == Defender::Door) {
-        if (f.score < kDoorBreakScore)
-            s.AssResult = kAssaultSkarridWins;
-        else
-            marineSideWins(s, f);
-        return;
-    }
+    if (f.kind == Defender::Door)
+        return f.score < kDoorBreakScore ? kAssaultSkarridWins : marineSideWins(s, f);
     // 8.-10.
     const std::optional<bool> marineWins = duel(g, f, d);
-    if (!marineWins)
-        s.AssResult = kAssaultUndecided;
-    else if (*marineWins)
-        marineSideWins(s, f);
-    else
-        s.AssResult = kAssaultSkarridWins;
+    if (!marineWins) return kAssaultUndecided;
+    return *marineWins ? marineSideWins(s, f) : kAssaultSkarridWins;
 }
 
 void assaultInFront(Game& g) {
@@ -182,18 +172,14 @@ void assaultInFront(Game& g) {
     if (!m) return;
     dropUndo(g);
     // 1.-3.
-    s.AssX = m->x;
-    s.AssY = m->y;
-    s.AssTX = frontX(m->x, m->facing);
-    s.AssTY = frontY(m->y, m->facing);
-    const int x = s.AssTX, y = s.AssTY;
+    const int x = frontX(m->x, m->facing), y = frontY(m->y, m->facing);
     SkarridRecord* foe = skarridAt(s, x, y);
     const bool door = !foe && doorStateAt(s, x, y) == kDoorClosed;
-    rollCloseCombat(g);
+    const i16 result = rollCloseCombat(g, {m->x, m->y}, {x, y});
     spendActionPoints(g, kAssaultCost);
     refreshPanel(g);
     // 4.
-    if (s.AssResult == kAssaultSkarridWins) {
+    if (result == kAssaultSkarridWins) {
         if (door) {
             g.platform.playSound(kDoorHitCue, SoundMode::Async);
         } else if (foe && (foe->facing - m->facing == 2 || m->facing - foe->facing == 2)) {
@@ -206,7 +192,7 @@ void assaultInFront(Game& g) {
         }
     }
     // 5.
-    if (s.AssResult == kAssaultMarineWins) {
+    if (result == kAssaultMarineWins) {
         if (door) {
             s.board.map.set(x, y, kLayerDoor, kDoorDestroyed);
             g.platform.playSound(kDoorHitCue, SoundMode::Async);

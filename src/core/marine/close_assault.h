@@ -13,7 +13,7 @@ inline constexpr const char* kSwordHitCue = "\\sound\\swordhit.wav";
 inline constexpr const char* kParryQuestion = "Do you wish to parry?";
 inline constexpr const char* kTiedTitlePrefix = "Combat tied at ";
 
-// Outcomes of a close combat, left in AssResult.
+// Outcomes of a close combat.
 enum AssaultResult : i16 {
     kAssaultUndecided = 0,    // a tie stands, or nothing happened
     kAssaultSkarridWins = 1,  // for a marine striking a door: the blow fails
@@ -21,9 +21,9 @@ enum AssaultResult : i16 {
     kAssaultObjectDestroyed = 3,  // a Skarrid wrecked the mission object
 };
 
-// Resolves one close combat from the attacker on (AssX, AssY) against the defender on
-// (AssTX, AssTY) into AssResult. It applies nothing: each caller applies the outcome itself.
-void rollCloseCombat(Game& g);
+// Resolves one close combat of the attacker on `attacker` against the defender on `defender` and
+// returns its outcome. It applies nothing: each caller applies the outcome itself.
+i16 rollCloseCombat(Game& g, Cell attacker, Cell defender);
 
 // The Assault button: the selected marine strikes the cell in front, for 1 AP whatever comes.
 void assaultInFront(Game& g);

@@ -52,13 +52,6 @@ DoorCell findDoorInFront(const GameState& s) {
     return d;
 }
 
-DoorCell checkDoorInFront(GameState& s) {
-    DoorCell d = findDoorInFront(s);
-    s.xpos = d.x;
-    s.ypos = d.y;
-    return d;
-}
-
 // An open door cannot close on a unit or remains, on the data unit, or on fire.
 bool doorwayBlocked(const GameState& s, int x, int y) {
     bool occupied = floorAt(s, x, y) > 0 && occupantAt(s, x, y) != kOccupantNone;
@@ -112,18 +105,18 @@ void swingDoor(Game& g, int x, int y, DoorState to) {
 }  // namespace
 
 i16 doorAheadX(GameState& s) {
-    return checkDoorInFront(s).x;
+    return findDoorInFront(s).x;
 }
 
 i16 doorAheadY(GameState& s) {
-    return checkDoorInFront(s).y;
+    return findDoorInFront(s).y;
 }
 
 void workDoor(Game& g, int x, int y) {
     GameState& s = g.s;
     // 1.
     if (x == -1) {
-        DoorCell d = checkDoorInFront(s);
+        DoorCell d = findDoorInFront(s);
         x = d.x;
         y = d.y;
     }
@@ -181,7 +174,7 @@ void offerDoor(Game& g) {
     if (!m || s.turn.placingMarines || s.turn.targeting != 0 || m->cargo == kObjectToxins ||
         !canAfford(s, kDoorActionCost))
         return;
-    const DoorCell d = checkDoorInFront(s);
+    const DoorCell d = findDoorInFront(s);
     if (d.x == -1 || d.y == -1) return;
     const bool occupied = floorAt(s, d.x, d.y) > 0 && occupantAt(s, d.x, d.y) != kOccupantNone;
     if (occupied || flameAt(s, d.x, d.y) > 0) return;

@@ -18,11 +18,11 @@ namespace {
 // A flamer marine with fewer shots than this in all is no longer a preferred target.
 constexpr int kMarkedFuel = 9;
 
-// 3.-4. Whether the chain may take cell (x, y).
-bool chainTakes(const GameState& s, int x, int y) {
+// 3.-4. Whether the chain of the marine on `viewer` may take cell (x, y).
+bool chainTakes(const GameState& s, Cell viewer, int x, int y) {
     const i16 fire = flameAt(s, x, y);
     if (doorStateAt(s, x, y) == kDoorClosed || isBurning(fire) || fire == kFireFresh2) return false;
-    if (sightGrade(s, s.ox, s.oy, x, y) != kSightFrontalClose) return false;
+    if (sightGradeOfWorkingCells(s, viewer, {x, y}) != kSightFrontalClose) return false;
     if (s.turn.lastTargetX < 0) return true;
     return std::abs(x - s.turn.lastTargetX) <= 1 && std::abs(y - s.turn.lastTargetY) <= 1;
 }
@@ -51,11 +51,11 @@ void startFlameChain(Game& g) {
         showMessage(g, line);
 }
 
-void flamerChainClick(Game& g) {
+void flamerChainClick(Game& g, Cell target) {
     GameState& s = g.s;
     MarineRecord* m = selectedMarine(s);
     if (!m) return;
-    const int x = s.tx, y = s.ty;
+    const int x = target.x, y = target.y;
     // 1.-2.
     dropUndo(g);
     if (MarineRecord* there = marineAt(s, x, y)) {
@@ -63,7 +63,7 @@ void flamerChainClick(Game& g) {
         return;
     }
     // 3.-4.
-    if (!chainTakes(s, x, y)) return;
+    if (!chainTakes(s, {m->x, m->y}, x, y)) return;
     // 5.
     const int fire = s.board.map.at(x, y, kLayerFire) + kFireFresh1;
     s.board.map.set(x, y, kLayerFire, fire > kFireFresh2 ? kFireFresh2 : fire);
@@ -71,8 +71,8 @@ void flamerChainClick(Game& g) {
     drawTile(g, x, y);
     // 6.-7.
     --m->ammo;
-    s.rc = wrap16(m->reloads * kFlamerAmmo + m->ammo);
-    if (s.rc < kMarkedFuel) m->target = 0;
+    const i16 fuel = wrap16(m->reloads * kFlamerAmmo + m->ammo);
+    if (fuel < kMarkedFuel) m->target = 0;
     s.turn.lastTargetX = wrap16(x);
     s.turn.lastTargetY = wrap16(y);
     // 8.-9.

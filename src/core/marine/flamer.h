@@ -9,8 +9,8 @@ namespace vaskorr {
 // Starts laying a chain (Targeting 3). Nothing is spent yet.
 void startFlameChain(Game& g);
 
-// The board click on cell (tx, ty) while the chain is laid: adds the cell when the rules allow,
+// The board click on cell `target` while the chain is laid: adds the cell when the rules allow,
 // burns a Skarrid in it at once, and confirms the chain when the load runs out.
-void flamerChainClick(Game& g);
+void flamerChainClick(Game& g, Cell target);
 
 }  // namespace vaskorr

@@ -15,10 +15,6 @@ namespace {
 
 constexpr double kDeathPause = 0.2;
 constexpr double kMarineDeathPause = 1.0;
-// Fields 8..13 and 15..20 of a Skarrid record: its two path arrays, wiped when it dies.
-constexpr int kPathArrayA = 0;
-constexpr int kPathArrayB = 7;
-constexpr int kPathArrayLength = 6;
 
 // True when a unit on the board stands on (x, y) and the cell names it.
 bool livingUnitOn(GameState& s, int x, int y) {
@@ -30,11 +26,8 @@ void clearOccupant(GameState& s, int x, int y) {
     s.board.map.set(x, y, kLayerIndex, 0);
 }
 
-void wipePaths(GameState& s, SkarridRecord& r) {
-    for (int k = 0; k < kPathArrayLength; ++k) {
-        r.work[static_cast<std::size_t>(kPathArrayA + k)] = -1;
-        r.work[static_cast<std::size_t>(kPathArrayB + k)] = -1;
-    }
+// A Skarrid's death takes every cell off the walk.
+void wipePaths(GameState& s) {
     for (int x = s.board.minX; x <= s.board.maxX; ++x)
         for (int y = s.board.minY; y <= s.board.maxY; ++y) s.board.map.set(x, y, kLayerPath, -1);
 }
@@ -78,7 +71,7 @@ void killSkarrid(Game& g, int index) {
         clearOccupant(s, x, y);
         drawTile(g, x, y);
     }
-    wipePaths(s, r);
+    wipePaths(s);
     if (MarineRecord* m = selectedMarine(s)) ++m->kills;
     ++s.progress.killCount;
     g.panel.KillLbl = kKillLabelPrefix + std::to_string(s.progress.killCount);

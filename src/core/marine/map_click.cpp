@@ -27,10 +27,11 @@ void aboutFaceIfOffered(Game& g) {
     if (g.panel[Button::AboutFaceBtn].enabled || g.s.turn.placingMarines) turnAbout(g);
 }
 
-// The arrow that steps the marine on (ox, oy) towards the click (x, y); -1 for none. Straight
-// ahead or behind along its facing, or along an exact diagonal.
-int arrowTowards(const GameState& s, int facing, int x, int y) {
-    const int dx = x - s.ox, dy = y - s.oy;
+// The arrow that steps marine `m` towards the click (x, y); -1 for none. Straight ahead or behind
+// along its facing, or along an exact diagonal.
+int arrowTowards(const MarineRecord& m, int x, int y) {
+    const int facing = m.facing;
+    const int dx = x - m.x, dy = y - m.y;
     if (facesAlongColumn(facing) && dx == 0) return dy >= 0 ? kArrowSouth : kArrowNorth;
     if (facesAlongRow(facing) && dy == 0) return dx <= 0 ? kArrowWest : kArrowEast;
     if (dx == 0 || std::abs(dx) != std::abs(dy)) return -1;
@@ -69,7 +70,7 @@ void clickOnCell(Game& g, int button, int shift, int x, int y) {
     if ((shift & kShiftKeyHeld) && g.panel[Button::kinter].enabled && (m->weapons & kWeaponKinter))
         armMoveAndFire(g);
     if (button == kMouseLeft) {
-        const int arrow = arrowTowards(s, m->facing, x, y);
+        const int arrow = arrowTowards(*m, x, y);
         if (arrow >= 0) pressArrow(g, arrow);
         return;
     }
@@ -82,12 +83,6 @@ void clickOnCell(Game& g, int button, int shift, int x, int y) {
 void clickBoard(Game& g, int button, int shift, int x, int y) {
     GameState& s = g.s;
     if (s.turn.targeting != 3) g.platform.setCursor(CursorKind::Normal);
-    if (const MarineRecord* m = selectedMarine(s)) {
-        s.ox = m->x;
-        s.oy = m->y;
-    }
-    s.tx = wrap16(x);
-    s.ty = wrap16(y);
     // The placement stage arranges the squads instead.
     if (s.turn.placingMarines) {
         if (button == kMouseRight) {
@@ -100,9 +95,9 @@ void clickBoard(Game& g, int button, int shift, int x, int y) {
     }
     // 1.-3. Seam of ranged fire and the flamer: while Targeting is 1 (picking one of several
     // targets), 2 (the overkill pick) or 3 (the flame chain) the click belongs to them.
-    if (s.turn.targeting == 1) return pickTargetClick(g);
-    if (s.turn.targeting == 2) return pickOverkillClick(g);
-    if (s.turn.targeting == 3) return flamerChainClick(g);
+    if (s.turn.targeting == 1) return pickTargetClick(g, {x, y});
+    if (s.turn.targeting == 2) return pickOverkillClick(g, {x, y});
+    if (s.turn.targeting == 3) return flamerChainClick(g, {x, y});
     if (s.turn.targeting != 0) return;
     // 4.
     if (MarineRecord* clicked = marineAt(s, x, y)) {
@@ -117,15 +112,16 @@ void turnTowardsClick(Game& g, int x, int y) {
     const GameState& s = g.s;
     const MarineRecord* m = selectedMarine(s);
     if (!m) return;
+    const int mx = m->x, my = m->y;
     if (facesAlongColumn(m->facing)) {
-        if (y == s.oy && x != s.ox)
-            pressArrow(g, x > s.ox ? kArrowEast : kArrowWest);
-        else if (x == s.ox && y != s.oy)
+        if (y == my && x != mx)
+            pressArrow(g, x > mx ? kArrowEast : kArrowWest);
+        else if (x == mx && y != my)
             aboutFaceIfOffered(g);
     } else if (facesAlongRow(m->facing)) {
-        if (x == s.ox && y != s.oy)
-            pressArrow(g, y < s.oy ? kArrowNorth : kArrowSouth);
-        else if (y == s.oy && x != s.ox)
+        if (x == mx && y != my)
+            pressArrow(g, y < my ? kArrowNorth : kArrowSouth);
+        else if (y == my && x != mx)
             aboutFaceIfOffered(g);
     }
 }

@@ -16,8 +16,8 @@ inline constexpr int kCtrlKeyHeld = 2;
 // A click on map cell (x, y) with `button` and `shift` (the mouse-up that ends no drag).
 void clickBoard(Game& g, int button, int shift, int x, int y);
 
-// Right-click turning of the selected marine (standing on ox, oy) towards the cell (x, y): a
-// quarter turn towards a click in line across its facing, about face for a click in line along it.
+// Right-click turning of the selected marine towards the cell (x, y): a quarter turn towards a
+// click in line across its facing, about face for a click in line along it.
 void turnTowardsClick(Game& g, int x, int y);
 
 }  // namespace vaskorr

@@ -11,12 +11,10 @@ void overwatchShot(Game& g, int marine, int skarrid) {
     GameState& s = g.s;
     const SkarridRecord& target = s.board.skarrids[static_cast<std::size_t>(k)];
     shotEffects(g);
-    s.tx = target.x;
-    s.ty = target.y;
     if (firesCannon(s.board.marines[static_cast<std::size_t>(m)]))
         fireCannonAt(g, target.x, target.y);
     else
-        shootStormKinter(g, m);
+        shootStormKinter(g, m, {target.x, target.y});
 }
 
 }  // namespace vaskorr

@@ -20,17 +20,17 @@ namespace vaskorr {
 namespace {
 
 // The bonus of a standing marine firing again at the target of its previous shot.
-void setSustainedFireBonus(GameState& s) {
-    s.turn.sustainedFireBonus = s.tx == s.turn.lastTargetX && s.ty == s.turn.lastTargetY && s.turn.moveAndFire == 0 ? 1 : 0;
+void setSustainedFireBonus(GameState& s, Cell target) {
+    s.turn.sustainedFireBonus = target.x == s.turn.lastTargetX && target.y == s.turn.lastTargetY && s.turn.moveAndFire == 0 ? 1 : 0;
 }
 
-// The marine's gun resolves its shot at (tx, ty).
-void resolveShot(Game& g, const MarineRecord& m) {
+// The marine's gun resolves its shot at `target`.
+void resolveShot(Game& g, const MarineRecord& m, Cell target) {
     GameState& s = g.s;
     if (firesCannon(m))
-        fireCannonAt(g, s.tx, s.ty);
+        fireCannonAt(g, target.x, target.y);
     else
-        shootStormKinter(g, s.turn.selectedMarine);
+        shootStormKinter(g, s.turn.selectedMarine, target);
 }
 
 // A shot of a move-and-fire step is free; any other costs a point.
@@ -44,16 +44,15 @@ void payForShot(Game& g) {
 // fireAtFrontalZone step 4: the one target in sight is (fx, fy).
 void fireAtLoneTarget(Game& g, MarineRecord& m, int fx, int fy) {
     GameState& s = g.s;
-    s.tx = wrap16(fx);
-    s.ty = wrap16(fy);
-    setSustainedFireBonus(s);
+    const Cell target{fx, fy};
+    setSustainedFireBonus(s, target);
     payForShot(g);
-    s.turn.lastTargetX = s.tx;
-    s.turn.lastTargetY = s.ty;
+    s.turn.lastTargetX = wrap16(fx);
+    s.turn.lastTargetY = wrap16(fy);
     s.turn.moveAndFire = 0;
     breakOverwatch(g, s.turn.selectedMarine);
     shotEffects(g);
-    resolveShot(g, m);
+    resolveShot(g, m, target);
     refreshPanel(g);
 }
 
@@ -96,13 +95,12 @@ void fireAtFrontalZone(Game& g) {
     if (!m) return;
     // 1.
     g.panel[Button::kinter].enabled = false;
-    s.ox = m->x;
-    s.oy = m->y;
+    const Cell viewer{m->x, m->y};
     // 2. Columns outer, rows inner; the last find is the one kept.
     int found = 0, fx = 0, fy = 0;
     for (int x = s.board.minX; x <= s.board.maxX; ++x) {
         for (int y = s.board.minY; y <= s.board.maxY; ++y) {
-            if (!isScanTarget(s, x, y) || !inFrontalZone(s, x, y)) continue;
+            if (!isScanTarget(s, x, y) || !inFrontalZone(s, viewer, x, y)) continue;
             ++found;
             fx = x;
             fy = y;
@@ -123,23 +121,23 @@ void fireAtFrontalZone(Game& g) {
     }
 }
 
-void pickTargetClick(Game& g) {
+void pickTargetClick(Game& g, Cell target) {
     GameState& s = g.s;
     MarineRecord* m = selectedMarine(s);
-    if (!m || !isPickTarget(s, s.tx, s.ty)) {
+    if (!m || !isPickTarget(s, target.x, target.y)) {
         s.turn.moveAndFire = 0;
         s.turn.targeting = 0;
         clearTargetCircles(g);
         return;
     }
-    setSustainedFireBonus(s);
-    if (inFrontalZone(s, s.tx, s.ty)) {
+    setSustainedFireBonus(s, target);
+    if (inFrontalZone(s, {m->x, m->y}, target.x, target.y)) {
         dropUndo(g);
-        s.turn.lastTargetX = s.tx;
-        s.turn.lastTargetY = s.ty;
+        s.turn.lastTargetX = wrap16(target.x);
+        s.turn.lastTargetY = wrap16(target.y);
         payForShot(g);
         shotEffects(g);
-        resolveShot(g, *m);
+        resolveShot(g, *m, target);
         // A storm kinter's overkill left to pick keeps the board modal.
         if (s.turn.targeting != 2) s.turn.targeting = 0;
         breakOverwatch(g, s.turn.selectedMarine);
@@ -151,16 +149,16 @@ void pickTargetClick(Game& g) {
     clearMessages(g);
 }
 
-void pickOverkillClick(Game& g) {
+void pickOverkillClick(Game& g, Cell target) {
     GameState& s = g.s;
     dropUndo(g);
     const MarineRecord* m = selectedMarine(s);
     const int reach = m && firesCannon(*m) ? kCannonOverkillRadius : kKinterOverkillRadius;
-    const int x = s.tx, y = s.ty;
-    const bool valid =
-        std::abs(x - s.turn.lastTargetX) <= reach && std::abs(y - s.turn.lastTargetY) <= reach && inFrontalZone(s, x, y);
+    const int x = target.x, y = target.y;
+    const bool valid = std::abs(x - s.turn.lastTargetX) <= reach && std::abs(y - s.turn.lastTargetY) <= reach &&
+                       inSelectedFrontalZone(s, x, y);
     if (valid) {
-        hitCell(g);
+        hitCell(g, target);
         drawTile(g, x, y);
     } else {
         g.platform.infoBox("Vaskorr", kNotOverkillText);

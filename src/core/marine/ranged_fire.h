@@ -19,11 +19,11 @@ void armMoveAndFire(Game& g);
 // player to pick, and spends nothing when there is none.
 void fireAtFrontalZone(Game& g);
 
-// The board click while several targets are ringed (Targeting 1): fires at a target in sight,
-// cancels on a cell that holds none.
-void pickTargetClick(Game& g);
+// The board click on `target` while several targets are ringed (Targeting 1): fires at a target
+// in sight, cancels on a cell that holds none.
+void pickTargetClick(Game& g, Cell target);
 
-// The board click placing an overkill hit (Targeting 2).
-void pickOverkillClick(Game& g);
+// The board click on `target` placing an overkill hit (Targeting 2).
+void pickOverkillClick(Game& g, Cell target);
 
 }  // namespace vaskorr

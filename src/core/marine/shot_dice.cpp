@@ -68,7 +68,7 @@ void shotEffects(Game& g) {
     ++s.stats.shots;
 }
 
-void shootStormKinter(Game& g, int index) {
+void shootStormKinter(Game& g, int index, Cell target) {
     GameState& s = g.s;
     // 1. The bonus is read once, as it stood when the shot was fired.
     g.rng.reseedFromClock();
@@ -77,7 +77,7 @@ void shootStormKinter(Game& g, int index) {
     s.turn.targeting = 0;
     // 2.
     const bool hit = d1 == 6 || d2 == 6 || (bonus && (d1 >= kHitFace || d2 >= kHitFace));
-    if (hit) hitCell(g);
+    if (hit) hitCell(g, target);
     // 3.
     const bool overkill = (d1 == 6 && d2 == 6) || (bonus && d1 >= kHitFace && d2 >= kHitFace);
     if (overkill && s.turn.marinePhase == 1) {
@@ -97,9 +97,7 @@ void fireCannonAt(Game& g, int x, int y) {
     int hits = (d1 >= kHitFace) + (d2 >= kHitFace) + (d3 >= kHitFace);
     // 2.
     if (hits >= 1) {
-        s.tx = wrap16(x);
-        s.ty = wrap16(y);
-        hitCell(g);
+        hitCell(g, {x, y});
         --hits;
     }
     // 3. Overwatch fire loses the extra hits.
@@ -117,14 +115,10 @@ void fireCannonAt(Game& g, int x, int y) {
 void findOverkillTargets(Game& g, int radius) {
     GameState& s = g.s;
     // 1.
-    if (const MarineRecord* m = selectedMarine(s)) {
-        s.ox = m->x;
-        s.oy = m->y;
-    }
     int found = 0, fx = 0, fy = 0;
     for (int x = s.turn.lastTargetX - radius; x <= s.turn.lastTargetX + radius; ++x) {
         for (int y = s.turn.lastTargetY - radius; y <= s.turn.lastTargetY + radius; ++y) {
-            if (!isOverkillCandidate(s, x, y) || !inFrontalZone(s, x, y)) continue;
+            if (!isOverkillCandidate(s, x, y) || !inSelectedFrontalZone(s, x, y)) continue;
             ringTarget(s, x, y);
             ++found;
             fx = x;
@@ -135,9 +129,7 @@ void findOverkillTargets(Game& g, int radius) {
     if (found == 0) {
         s.turn.targeting = 0;
     } else if (found == 1) {
-        s.tx = wrap16(fx);
-        s.ty = wrap16(fy);
-        hitCell(g);
+        hitCell(g, {fx, fy});
         drawTile(g, fx, fy);
         s.turn.targeting = 0;
         clearTargetCircles(g);

@@ -28,15 +28,15 @@ bool firesCannon(const MarineRecord& m);
 // The sound and muzzle flash of the selected marine's shot; counts the shot.
 void shotEffects(Game& g);
 
-// The storm kinter of marine `index` fires at (tx, ty).
-void shootStormKinter(Game& g, int index);
+// The storm kinter of marine `index` fires at cell `target`.
+void shootStormKinter(Game& g, int index, Cell target);
 
 // The selected marine's assault cannon fires at (x, y). In the marine phase the extra hits go,
 // one by one, to targets near the first, picked by the player when several are in reach.
 void fireCannonAt(Game& g, int x, int y);
 
-// Finds the overkill targets within `radius` of (old_x, old_y): none, one (hit at once), or
-// several (ringed, for the player to pick).
+// Finds the overkill targets within `radius` of (old_x, old_y) in the selected marine's frontal
+// zone: none, one (hit at once), or several (ringed, for the player to pick).
 void findOverkillTargets(Game& g, int radius);
 
 // Handles the player's input until the overkill pick is made. When no input can come any more the

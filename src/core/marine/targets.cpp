@@ -3,6 +3,7 @@
 #include "missions/mission_table.h"
 #include "skarrid/sight.h"
 #include "state/map_access.h"
+#include "turn/selection.h"
 #include "turn/view.h"
 
 namespace vaskorr {
@@ -52,8 +53,13 @@ bool isOverkillCandidate(const GameState& s, int x, int y) {
            doorStateAt(s, x, y) == kDoorClosed;
 }
 
-bool inFrontalZone(const GameState& s, int x, int y) {
-    return sightGrade(s, s.ox, s.oy, x, y) > kSightSide;
+bool inFrontalZone(const GameState& s, Cell viewer, int x, int y) {
+    return sightGradeOfWorkingCells(s, viewer, {x, y}) > kSightSide;
+}
+
+bool inSelectedFrontalZone(const GameState& s, int x, int y) {
+    const MarineRecord* m = selectedMarine(s);
+    return m && inFrontalZone(s, {m->x, m->y}, x, y);
 }
 
 void ringTarget(GameState& s, int x, int y) {

@@ -22,8 +22,11 @@ bool isPickTarget(const GameState& s, int x, int y);
 // A cell an overkill hit may go to: the damping controls, a Skarrid or a closed door.
 bool isOverkillCandidate(const GameState& s, int x, int y);
 
-// True when the marine on (ox, oy) has (x, y) in its frontal zone, at any distance.
-bool inFrontalZone(const GameState& s, int x, int y);
+// True when the marine on `viewer` has (x, y) in its frontal zone, at any distance.
+bool inFrontalZone(const GameState& s, Cell viewer, int x, int y);
+
+// The same for the selected marine; false when no marine is selected.
+bool inSelectedFrontalZone(const GameState& s, int x, int y);
 
 // Rings cell (x, y) as a target.
 void ringTarget(GameState& s, int x, int y);

@@ -15,21 +15,21 @@ namespace {
 constexpr int kDampingHitsToDestroy = 2;
 
 // 2. The damping controls of TORVAK 5 give way at the second hit.
-void hitDampingControls(Game& g) {
+void hitDampingControls(Game& g, Cell target) {
     GameState& s = g.s;
     ++s.progress.winCount;
     if (s.progress.winCount < kDampingHitsToDestroy) {
         g.platform.playSound(kDoorHitCue, SoundMode::Async);
     } else {
-        s.board.targetX = s.tx;
-        s.board.targetY = s.ty;
+        s.board.targetX = wrap16(target.x);
+        s.board.targetY = wrap16(target.y);
         destroyTargetObject(g);
     }
     showMessage(g, kDampingHitText);
 }
 
 // 3. A pod quarter of VALDREN 5 loses one of its hit counters; the shooter becomes a marked man.
-void hitPod(Game& g, int counter) {
+void hitPod(Game& g, Cell target, int counter) {
     GameState& s = g.s;
     if (MarineRecord* m = selectedMarine(s)) m->target = 1;
     s.mission.overwatchFear = 0;
@@ -39,9 +39,9 @@ void hitPod(Game& g, int counter) {
     --hits;
     if (hits >= 1) {
         g.platform.playSound(kDoorHitCue, SoundMode::Async);
-        drawTile(g, s.tx, s.ty);
+        drawTile(g, target.x, target.y);
     } else {
-        destroyObjectAt(g, s.tx, s.ty);
+        destroyObjectAt(g, target.x, target.y);
     }
 }
 
@@ -62,22 +62,22 @@ int podCounter(int object) {
     }
 }
 
-void hitCell(Game& g) {
+void hitCell(Game& g, Cell target) {
     GameState& s = g.s;
-    const int x = s.tx, y = s.ty;
+    const int x = target.x, y = target.y;
     // 1.
     ++s.stats.hits;
     const i16 object = objectOn(s, x, y);
     const ShotObjects shotObjects = missionRules(s).shotObjects;
     // 2.
     if (shotObjects == ShotObjects::DampingControls && object == kObjectDamping) {
-        hitDampingControls(g);
+        hitDampingControls(g, target);
         return;
     }
     // 3.
     if (const int counter = podCounter(object);
         shotObjects == ShotObjects::PodQuarters && counter >= 0)
-        hitPod(g, counter);
+        hitPod(g, target, counter);
     // 4.
     if (occupantAt(s, x, y) == kOccupantSkarrid) killSkarrid(g, s.board.map.at(x, y, kLayerIndex));
     // 5.

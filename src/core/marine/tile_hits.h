@@ -11,7 +11,7 @@ inline constexpr const char* kDampingHitText = "Damping controls hit!";
 // The hit counter (index into podHits) of a cryogenic pod quarter; -1 for any other object.
 int podCounter(int object);
 
-// One hit on the cell (tx, ty), counted in the statistics whatever it strikes.
-void hitCell(Game& g);
+// One hit on cell `target`, counted in the statistics whatever it strikes.
+void hitCell(Game& g, Cell target);
 
 }  // namespace vaskorr

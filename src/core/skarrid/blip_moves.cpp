@@ -28,22 +28,7 @@ BlipRecord* activeBlip(GameState& s, int index) {
 
 // Sets the goal and lays the blip's walk.
 void planBlip(Game& g, int index, const BlipRecord& b) {
-    g.s.CurrClosestMarine = wrap16(skarridGoal(g, b.x, b.y));
-    markBlipPath(g, index);
-}
-
-// Does any marine on the board see (x, y)?
-bool seenByAMarine(GameState& s, int x, int y) {
-    for (int k = 0; k < kDeployableMarines; ++k) {
-        const MarineRecord& m = s.board.marines[static_cast<std::size_t>(k)];
-        if (m.onBoard <= 0) continue;
-        s.ox = m.x;
-        s.oy = m.y;
-        s.tx = static_cast<i16>(x);
-        s.ty = static_cast<i16>(y);
-        if (sightGradeOfWorkingCells(s) > kSightNone) return true;
-    }
-    return false;
+    markBlipPath(g, index, skarridGoal(g, b.x, b.y));
 }
 
 // Writes the blip onto (x, y) in the occupant layers and its record.
@@ -108,7 +93,7 @@ void revealIfPathSeen(Game& g, int index) {
     }
     // 4. The look from where the walk has brought it; a seen blip is revealed at home.
     auto look = [&]() {
-        if (!seenByAMarine(s, b->x, b->y)) return false;
+        if (marineWhoSees(s, {b->x, b->y}) < 0) return false;
         b->x = static_cast<i16>(homeX);
         b->y = static_cast<i16>(homeY);
         revealBlip(g, index);
@@ -116,8 +101,9 @@ void revealIfPathSeen(Game& g, int index) {
     };
     // 3.
     for (int n = 0; n < kLookAheadSteps; ++n) {
-        if (nextBlipStep(s, index) <= 0) break;
-        const int nx = s.nsx, ny = s.nsy;
+        const PathStep next = nextBlipStep(s, index);
+        if (next.value <= 0) break;
+        const int nx = next.cell->x, ny = next.cell->y;
         bool revealed = false;
         if (doorStateAt(s, nx, ny) == kDoorClosed) {
             s.board.map.set(nx, ny, kLayerDoor, kDoorOpen);
@@ -158,8 +144,9 @@ void moveBlip(Game& g, int index) {
     const int moves = static_cast<int>(3 * g.rng.next() + 4);
     // 6.
     for (int n = 0; n < moves; ++n) {
-        if (nextBlipStep(s, index) <= 0) break;
-        const int nx = s.nsx, ny = s.nsy;
+        const PathStep next = nextBlipStep(s, index);
+        if (next.value <= 0) break;
+        const int nx = next.cell->x, ny = next.cell->y;
         if (doorStateAt(s, nx, ny) == kDoorClosed) {
             openDoor(g, nx, ny);
         } else {

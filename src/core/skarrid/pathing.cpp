@@ -7,6 +7,7 @@
 #include "marine/movement.h"
 #include "skarrid/entries.h"
 #include "skarrid/sight.h"
+#include "skarrid/skarrid_moves.h"
 #include "state/map_access.h"
 
 namespace vaskorr {
@@ -53,17 +54,11 @@ int directionTerms(const Offset& n, int sx, int sy, bool& outright) {
 }
 
 // OverFear applies when a marine on overwatch has the cell in its frontal zone.
-bool underOverwatch(GameState& s, int x, int y) {
-    for (int k = 0; k < kDeployableMarines; ++k) {
-        const MarineRecord& m = s.board.marines[static_cast<std::size_t>(k)];
-        if (m.onBoard <= 0 || m.weaponState != kWeaponOverwatch) continue;
-        s.ox = m.x;
-        s.oy = m.y;
-        s.tx = static_cast<i16>(x);
-        s.ty = static_cast<i16>(y);
-        if (sightGradeOfWorkingCells(s) > kSightSide) return true;
-    }
-    return false;
+bool underOverwatch(const GameState& s, int x, int y) {
+    const auto onOverwatch = [](const MarineRecord& m) {
+        return m.weaponState == kWeaponOverwatch;
+    };
+    return marineWhoSees(s, {x, y}, kSightFrontalFar, onOverwatch) >= 0;
 }
 
 bool isGoal(const GameState& s, int x, int y) {
@@ -71,10 +66,11 @@ bool isGoal(const GameState& s, int x, int y) {
     return s.board.map.at(x, y, kLayerObject) == s.mission.targetObject;
 }
 
-// The goal cell of CurrClosestMarine; none when it names neither a marine nor the target cell.
-std::optional<Cell> goalCell(const GameState& s) {
-    if (s.CurrClosestMarine == -2) return Cell{s.board.targetX, s.board.targetY};
-    const int k = tableIndex(s.CurrClosestMarine, kMarineCount);
+// The cell of `goal` (as skarridGoal answers); none when it names neither a marine nor the
+// target cell.
+std::optional<Cell> goalCell(const GameState& s, int goal) {
+    if (goal == kGoalTargetCell) return Cell{s.board.targetX, s.board.targetY};
+    const int k = tableIndex(goal, kMarineCount);
     if (k < 0) return std::nullopt;
     const MarineRecord& m = s.board.marines[static_cast<std::size_t>(k)];
     return Cell{m.x, m.y};
@@ -118,18 +114,15 @@ i16 pathBlocked(const GameState& s, int x1, int y1, int x2, int y2) {
     return obstructed(x1, y2) && obstructed(x2, y1) ? i16{1} : i16{0};
 }
 
-i16 scoreNextMove(Game& g, int x, int y, int sx, int sy) {
+PathStep scoreNextMove(Game& g, int x, int y, int sx, int sy) {
     GameState& s = g.s;
     int best = -1;
+    std::optional<Cell> chosen;
     for (const Offset& o : kNeighbourOrder) {
         const int nx = x + o.dx, ny = y + o.dy;
         if (!inUsedArea(s, nx, ny)) continue;
         // 1.
-        if (isGoal(s, nx, ny)) {
-            s.nsx = static_cast<i16>(nx);
-            s.nsy = static_cast<i16>(ny);
-            return kScoreGoal;
-        }
+        if (isGoal(s, nx, ny)) return {kScoreGoal, Cell{nx, ny}};
         // 2.-3.
         int score = -1;
         if (pathAt(s, nx, ny) == kPathOff && hasFloor(s, nx, ny) &&
@@ -145,14 +138,13 @@ i16 scoreNextMove(Game& g, int x, int y, int sx, int sy) {
         s.board.map.set(nx, ny, kLayerScore, score);
         if (score > best) {
             best = score;
-            s.nsx = static_cast<i16>(nx);
-            s.nsy = static_cast<i16>(ny);
+            chosen = Cell{nx, ny};
         }
     }
-    return wrap16(best);
+    return {wrap16(best), chosen};
 }
 
-void markPathFrom(Game& g, int x, int y) {
+std::optional<Cell> markPathFrom(Game& g, int x, int y, int goalIndex) {
     GameState& s = g.s;
     // 1.
     for (int cx = 0; cx <= lastColumn(s); ++cx)
@@ -166,8 +158,9 @@ void markPathFrom(Game& g, int x, int y) {
     Cell at = start;
     const bool startMarked = at.x <= lastColumn(s) && at.y <= lastRow(s);
     if (startMarked) s.board.map.set(at.x, at.y, kLayerPath, 0);
-    const std::optional<Cell> goal = goalCell(s);
-    if (!goal) return;
+    const std::optional<Cell> goal = goalCell(s, goalIndex);
+    std::optional<Cell> lastChoice;
+    if (!goal) return lastChoice;
     int step = 1;       // the next number handed out
     int backUp = step;  // lowered by each back-up, reset by each written step
     // 4.
@@ -176,40 +169,43 @@ void markPathFrom(Game& g, int x, int y) {
         if (dx == 0 && dy == 0) {
             // A unit already on its goal keeps its start mark.
             if (at.x != start.x || at.y != start.y) s.board.map.set(at.x, at.y, kLayerPath, kPathGoal);
-            return;
+            return lastChoice;
         }
-        const i16 result = scoreNextMove(g, at.x, at.y, sign(dx), sign(dy));
-        if (result == kScoreGoal) return;
-        if (result >= 0) {
-            at = {s.nsx, s.nsy};
+        const PathStep next = scoreNextMove(g, at.x, at.y, sign(dx), sign(dy));
+        if (next.cell) lastChoice = next.cell;
+        if (next.value == kScoreGoal) return lastChoice;
+        if (next.value >= 0) {
+            at = *next.cell;
             s.board.map.set(at.x, at.y, kLayerPath, step);
             stepCells[static_cast<std::size_t>(step)] = at;
             backUp = ++step;
             continue;
         }
         // 6. A dead end: go back along the walk, one number at a time.
-        if (--backUp < 0 || (backUp == 0 && !startMarked)) return;
+        if (--backUp < 0 || (backUp == 0 && !startMarked)) return lastChoice;
         at = stepCells[static_cast<std::size_t>(backUp)];
     }
+    return lastChoice;
 }
 
-void markSkarridPath(Game& g, int skarrid) {
+std::optional<Cell> markSkarridPath(Game& g, int skarrid, int goal) {
     const int k = tableIndex(skarrid, kSkarridCount);
-    if (k < 0) return;
+    if (k < 0) return std::nullopt;
     const SkarridRecord& r = g.s.board.skarrids[static_cast<std::size_t>(k)];
-    markPathFrom(g, r.x, r.y);
+    return markPathFrom(g, r.x, r.y, goal);
 }
 
-void markBlipPath(Game& g, int blip) {
+std::optional<Cell> markBlipPath(Game& g, int blip, int goal) {
     const int k = tableIndex(blip, kBlipCount);
-    if (k < 0) return;
+    if (k < 0) return std::nullopt;
     const BlipRecord& b = g.s.board.blips[static_cast<std::size_t>(k)];
-    markPathFrom(g, b.x, b.y);
+    return markPathFrom(g, b.x, b.y, goal);
 }
 
-i16 nextStepFrom(GameState& s, int x, int y) {
+PathStep nextStepFrom(const GameState& s, int x, int y) {
     const i16 c = pathAt(s, x, y);
     i16 best = c;
+    std::optional<Cell> chosen;
     for (int cy = y - 1; cy <= y + 1; ++cy) {
         if ((cy < y && y <= 0) || (cy > y && y >= s.board.maxY) || !onGrid(x, cy)) continue;
         for (int cx = x - 1; cx <= x + 1; ++cx) {
@@ -217,24 +213,23 @@ i16 nextStepFrom(GameState& s, int x, int y) {
             const i16 v = pathAt(s, cx, cy);
             if (v > best) {
                 best = v;
-                s.nsx = static_cast<i16>(cx);
-                s.nsy = static_cast<i16>(cy);
+                chosen = Cell{cx, cy};
             }
         }
     }
-    return best == c ? i16{0} : best;
+    return {best == c ? i16{0} : best, chosen};
 }
 
-i16 nextSkarridStep(GameState& s, int skarrid) {
+PathStep nextSkarridStep(const GameState& s, int skarrid) {
     const int k = tableIndex(skarrid, kSkarridCount);
-    if (k < 0) return 0;
+    if (k < 0) return {};
     const SkarridRecord& r = s.board.skarrids[static_cast<std::size_t>(k)];
     return nextStepFrom(s, r.x, r.y);
 }
 
-i16 nextBlipStep(GameState& s, int blip) {
+PathStep nextBlipStep(const GameState& s, int blip) {
     const int k = tableIndex(blip, kBlipCount);
-    if (k < 0) return 0;
+    if (k < 0) return {};
     const BlipRecord& b = s.board.blips[static_cast<std::size_t>(k)];
     return nextStepFrom(s, b.x, b.y);
 }

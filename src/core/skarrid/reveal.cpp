@@ -47,11 +47,10 @@ void placeAround(Game& g, int k, const BlipRecord& blip, int bx, int by) {
 
 }  // namespace
 
-int firstFreeSkarrid(GameState& s) {
-    for (s.i = 0; s.i < kSkarridCount; ++s.i) {
-        if (s.board.skarrids[static_cast<std::size_t>(s.i)].state == kSkarridFree) return s.i;
-    }
-    return -1;
+int firstFreeSkarrid(const GameState& s) {
+    int k = 0;
+    while (k < kSkarridCount && s.board.skarrids[static_cast<std::size_t>(k)].state != kSkarridFree) ++k;
+    return k;
 }
 
 void revealBlip(Game& g, int index) {
@@ -77,12 +76,12 @@ void revealBlip(Game& g, int index) {
     }
     // 3. The first Skarrid takes the blip's own cell, its moved flag and its hold.
     int k = firstFreeSkarrid(s);
-    if (k < 0) return;
+    if (k == kSkarridCount) return;
     placeSkarrid(g, k, bx, by, blip.moved, blip.hold);
     // 4. The others spread around it while records last.
     for (int n = 1; n < blip.count; ++n) {
         k = firstFreeSkarrid(s);
-        if (k < 0) return;
+        if (k == kSkarridCount) return;
         placeAround(g, k, blip, bx, by);
     }
 }

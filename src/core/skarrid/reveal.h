@@ -7,8 +7,7 @@
 
 namespace vaskorr {
 
-// The lowest index of a free Skarrid record, or -1 when all 32 are taken. Counts with the shared
-// loop counter `i` and leaves it at the index found (32 when none).
-int firstFreeSkarrid(GameState& s);
+// The lowest index of a free Skarrid record; kSkarridCount (32) when all are taken.
+int firstFreeSkarrid(const GameState& s);
 
 }  // namespace vaskorr

@@ -11,15 +11,9 @@
 namespace vaskorr {
 namespace {
 
-struct Cell {
-    int x, y;
-    friend constexpr Cell operator+(Cell a, Cell b) { return {a.x + b.x, a.y + b.y}; }
-    friend constexpr bool operator==(Cell a, Cell b) = default;
-};
-
 // The three unit steps that orient the pattern: forward, right and left of the viewer.
 struct Orientation {
-    Cell forward, right, left;
+    Offset forward, right, left;
 };
 
 constexpr std::array<Orientation, 4> kOrientations = {{
@@ -65,7 +59,7 @@ struct Scan {
 
 // Steps from `start` by `step`, stopping on leaving the board, at the target, at the first cell
 // that blocks, or once more than `limit` cells were counted. `start` itself is never tested.
-Scan walk(const GameState& s, Cell start, Cell step, Cell target, int limit) {
+Scan walk(const GameState& s, Cell start, Offset step, Cell target, int limit) {
     Scan scan;
     for (Cell c = start + step; onGrid(c.x, c.y); c = c + step) {
         if (c == target) {
@@ -96,7 +90,7 @@ i16 sightGrade(const GameState& s, int ox, int oy, int tx, int ty) {
     // 4. The pattern follows the viewer's facing.
     const Orientation* o = viewerOrientation(s, viewer);
     if (!o) return kSightNone;
-    const Cell F = o->forward, R = o->right, L = o->left;
+    const Offset F = o->forward, R = o->right, L = o->left;
 
     // 5..7. The forward line, then the two side lines.
     const Scan forward = walk(s, viewer, F, target, kNoLimit);
@@ -142,8 +136,8 @@ i16 sightGrade(const GameState& s, int ox, int oy, int tx, int ty) {
     return kSightNone;
 }
 
-i16 sightGradeOfWorkingCells(const GameState& s) {
-    return sightGrade(s, s.ox, s.oy, s.tx, s.ty);
+i16 sightGradeOfWorkingCells(const GameState& s, Cell viewer, Cell target) {
+    return sightGrade(s, viewer.x, viewer.y, target.x, target.y);
 }
 
 void revealIfSeen(Game& g, int index) {
@@ -152,23 +146,16 @@ void revealIfSeen(Game& g, int index) {
     if (tableIndex(index, kBlipCount) < 0) return;
     const BlipRecord& blip = s.board.blips[static_cast<std::size_t>(index)];
     if (blip.state != kBlipOnBoard) return;
-    // 2. The spotter counts as selected while the reveal is drawn.
-    const i16 selected = s.turn.selectedMarine;
     // 3. The lowest-indexed marine on the board that sees the blip reveals it.
-    for (int k = 0; k < kDeployableMarines; ++k) {
-        const MarineRecord& m = s.board.marines[static_cast<std::size_t>(k)];
-        if (m.onBoard <= 0) continue;
-        s.ox = m.x;
-        s.oy = m.y;
-        s.tx = blip.x;
-        s.ty = blip.y;
-        if (sightGradeOfWorkingCells(s) <= kSightNone) continue;
-        dropUndo(g);  // a reveal cannot be taken back
-        // A grade above 0 means the viewer cell names a marine record.
-        s.turn.selectedMarine = static_cast<i16>(tableIndex(s.board.map.at(m.x, m.y, kLayerIndex), kMarineCount));
-        revealBlip(g, index);
-        break;
-    }
+    const int spotter = marineWhoSees(s, {blip.x, blip.y});
+    if (spotter < 0) return;
+    const MarineRecord& m = s.board.marines[static_cast<std::size_t>(spotter)];
+    dropUndo(g);  // a reveal cannot be taken back
+    // 2. The spotter counts as selected while the reveal is drawn. A grade above 0 means the
+    // viewer cell names a marine record.
+    const i16 selected = s.turn.selectedMarine;
+    s.turn.selectedMarine = static_cast<i16>(tableIndex(s.board.map.at(m.x, m.y, kLayerIndex), kMarineCount));
+    revealBlip(g, index);
     // 4.
     s.turn.selectedMarine = selected;
 }

@@ -27,12 +27,29 @@ inline constexpr int kCloseSightRange = 12;
 // one), sees nothing. Reads the board and the marine table only; bounded work, no allocation.
 i16 sightGrade(const GameState& s, int ox, int oy, int tx, int ty);
 
-// The same over the shared working cells: viewer (ox, oy), target (tx, ty). Leaves them unchanged.
-i16 sightGradeOfWorkingCells(const GameState& s);
+// The same for cells: the grade of `target` for the marine on `viewer`.
+i16 sightGradeOfWorkingCells(const GameState& s, Cell viewer, Cell target);
+
+// The lowest-indexed marine on the board, from record `first` on, that `accepts` (a test of its
+// record) and that sees `target` with a grade of `minGrade` or more; -1 when there is none.
+template <typename Accept>
+int marineWhoSees(const GameState& s, Cell target, i16 minGrade, Accept accepts, int first = 0) {
+    for (int k = first; k < kDeployableMarines; ++k) {
+        const MarineRecord& m = s.board.marines[static_cast<std::size_t>(k)];
+        if (m.onBoard <= 0 || !accepts(m)) continue;
+        if (sightGradeOfWorkingCells(s, {m.x, m.y}, target) >= minGrade) return k;
+    }
+    return -1;
+}
+
+// Any marine on the board that sees `target` at all; -1 when there is none.
+inline int marineWhoSees(const GameState& s, Cell target) {
+    return marineWhoSees(s, target, kSightSide, [](const MarineRecord&) { return true; });
+}
 
 // Reveals blip `index` (revealBlip) when a marine on the board sees it; the lowest-indexed marine
-// that sees it is the spotter and counts as selected during the reveal. Leaves ox, oy, tx, ty at
-// the last pair tested. Ignores an index outside the table and a blip that is not on the board.
+// that sees it is the spotter and counts as selected during the reveal. Ignores an index outside
+// the table and a blip that is not on the board.
 void revealIfSeen(Game& g, int index);
 
 // revealIfSeen for every blip on the board, in index order. Run after anything that may change what

@@ -2,11 +2,13 @@
 
 #include <cstdlib>
 
+#include "marine/close_assault.h"
 #include "marine/control_panel.h"
+#include "marine/kills.h"
 #include "marine/movement.h"
+#include "marine/overwatch_fire.h"
 #include "skarrid/animation.h"
 #include "skarrid/sight.h"
-#include "skarrid/skarrid_hooks.h"
 #include "state/map_access.h"
 #include "turn/pause.h"
 #include "turn/selection.h"
@@ -16,10 +18,20 @@ namespace vaskorr {
 namespace {
 
 constexpr const char* kAttackCue = "\\sound\\skarridattack.wav";
-constexpr const char* kAirSwingCue = "\\sound\\airswing.wav";
-constexpr const char* kFistHitCue = "\\sound\\fisthit.wav";
-constexpr const char* kSwordHitCue = "\\sound\\swordhit.wav";
 constexpr const char* kJammedClickCue = "\\sound\\click.wav";
+
+// The combat rules the mover calls, or the stand-ins a test put in their place.
+void hookedOverwatchShot(Game& g, int marine, int skarrid) {
+    if (g.skarridHooks.overwatchShot)
+        g.skarridHooks.overwatchShot(g, marine, skarrid);
+    else
+        overwatchShot(g, marine, skarrid);
+}
+
+i16 throwPunch(Game& g, Cell attacker, Cell defender) {
+    if (g.skarridHooks.throwPunch) return g.skarridHooks.throwPunch(g, attacker, defender);
+    return rollCloseCombat(g, attacker, defender);
+}
 
 SkarridRecord& skarrid(GameState& s, int index) {
     return s.board.skarrids[static_cast<std::size_t>(index)];
@@ -60,7 +72,7 @@ AttackEnd marineWins(Game& g, int index) {
         g.platform.playSound(kAirSwingCue, SoundMode::Async);
         pause(g, 0.05);
         g.platform.playSound(m.closeCombat < 1 ? kFistHitCue : kSwordHitCue, SoundMode::Sync);
-        skarridHooks().killSkarrid(g, index);
+        killSkarrid(g, index);
         return AttackEnd::Died;
     }
     m.facing = aboutFace(r.facing);
@@ -74,35 +86,33 @@ AttackEnd attackOrLookAround(Game& g, int index, int& apUsed) {
     GameState& s = g.s;
     SkarridRecord& r = skarrid(s, index);
     // 7.
-    s.AssX = r.x;
-    s.AssY = r.y;
-    s.AssTX = frontX(r.x, r.facing);
-    s.AssTY = frontY(r.y, r.facing);
+    const Cell attacker{r.x, r.y};
+    const i16 aheadX = frontX(r.x, r.facing), aheadY = frontY(r.y, r.facing);
+    const Cell defender{aheadX, aheadY};
     // 7.1-7.2
-    if (!targetAt(s, s.AssTX, s.AssTY))
+    if (!targetAt(s, aheadX, aheadY))
         return turnToTarget(s, r, apUsed) ? AttackEnd::Turned : AttackEnd::Replan;
     // 7.3
-    if (floorAt(s, s.AssTX, s.AssTY) >= 1) s.turn.selectedMarine = s.board.map.at(s.AssTX, s.AssTY, kLayerIndex);
-    s.view.centerX = s.AssTX;
-    s.view.centerY = s.AssTY;
+    if (floorAt(s, aheadX, aheadY) >= 1) s.turn.selectedMarine = s.board.map.at(aheadX, aheadY, kLayerIndex);
+    s.view.centerX = aheadX;
+    s.view.centerY = aheadY;
     drawBoard(g);
     g.platform.playSound(kAttackCue, SoundMode::Async);
-    animateSkarridAttack(g, s.AssX, s.AssY, s.AssTX, s.AssTY);
+    animateSkarridAttack(g, attacker.x, attacker.y, aheadX, aheadY);
     pause(g, 0.2);
-    skarridHooks().throwPunch(g);
     // 7.4-7.7
-    switch (s.AssResult) {
-        case 1:
-            skarridHooks().killMarine(g, s.turn.selectedMarine);
+    switch (throwPunch(g, attacker, defender)) {
+        case kAssaultSkarridWins:
+            killMarine(g, s.turn.selectedMarine);
             break;
-        case 2:
+        case kAssaultMarineWins:
             if (marineWins(g, index) == AttackEnd::Died) {
                 apUsed = 6;
                 return AttackEnd::Died;
             }
             break;
-        case 3:
-            skarridHooks().destroyTargetObject(g);
+        case kAssaultObjectDestroyed:
+            destroyTargetObject(g);
             break;
         default:
             pause(g, 0.5);
@@ -116,20 +126,16 @@ AttackEnd attackOrLookAround(Game& g, int index, int& apUsed) {
 bool overwatchFireAt(Game& g, int index) {
     GameState& s = g.s;
     if (tableIndex(index, kSkarridCount) < 0) return false;
-    if (skarrid(s, index).state == kSkarridFree) return true;
-    for (int k = 0; k < kDeployableMarines; ++k) {
-        s.tmpMidx = static_cast<i16>(k);
-        const SkarridRecord& r = skarrid(s, index);
-        const MarineRecord& m = s.board.marines[static_cast<std::size_t>(k)];
+    const SkarridRecord& r = skarrid(s, index);
+    if (r.state == kSkarridFree) return true;
+    const auto gunOnWatch = [](const MarineRecord& m) {
         const bool gun = (m.weapons & (kWeaponKinter | kWeaponCannon)) != 0;
-        const bool watching = m.weaponState == kWeaponOverwatch || m.weaponState == kWeaponJammed;
-        if (m.onBoard <= 0 || !gun || !watching) continue;
-        s.ox = m.x;
-        s.oy = m.y;
-        s.tx = r.x;
-        s.ty = r.y;
-        if (sightGradeOfWorkingCells(s) != kSightFrontalClose) continue;
-        if (m.weaponState == kWeaponJammed) {
+        return gun && (m.weaponState == kWeaponOverwatch || m.weaponState == kWeaponJammed);
+    };
+    // In index order, each marine asked only once the shots before it are done.
+    for (int k = marineWhoSees(s, {r.x, r.y}, kSightFrontalClose, gunOnWatch); k >= 0;
+         k = marineWhoSees(s, {r.x, r.y}, kSightFrontalClose, gunOnWatch, k + 1)) {
+        if (s.board.marines[static_cast<std::size_t>(k)].weaponState == kWeaponJammed) {
             g.platform.playSound(kJammedClickCue, SoundMode::Async);
             pause(g, 0.1);
             continue;
@@ -138,11 +144,10 @@ bool overwatchFireAt(Game& g, int index) {
         offerAuxWeapon(g);
         showMarineName(g);
         keepMarineInView(g, s.turn.selectedMarine);
-        skarridHooks().overwatchShot(g, s.turn.selectedMarine, index);
+        hookedOverwatchShot(g, s.turn.selectedMarine, index);
         pause(g, 0.05);
-        if (skarrid(s, index).state == kSkarridFree) return true;
+        if (r.state == kSkarridFree) return true;
     }
-    s.tmpMidx = kDeployableMarines;
     return false;
 }
 

@@ -122,18 +122,13 @@ bool comeIn(Game& g, int index) {
 }
 
 // 5. Under a storm kinter on overwatch at close range, a Skarrid far from its goal keeps 4 AP.
-void hesitateUnderFire(GameState& s, const SkarridRecord& r, int& apUsed) {
+void hesitateUnderFire(const GameState& s, const SkarridRecord& r, int& apUsed) {
     if (r.distance <= kHesitationDistance) return;
-    for (int k = 0; k < kDeployableMarines; ++k) {
-        const MarineRecord& m = s.board.marines[static_cast<std::size_t>(k)];
-        if (m.onBoard <= 0 || m.weapons != kWeaponKinter || m.weaponState != kWeaponOverwatch)
-            continue;
-        s.ox = m.x;
-        s.oy = m.y;
-        s.tx = r.x;
-        s.ty = r.y;
-        if (sightGradeOfWorkingCells(s) == kSightFrontalClose) apUsed = kHesitantPointsUsed;
-    }
+    const auto kinterOnOverwatch = [](const MarineRecord& m) {
+        return m.weapons == kWeaponKinter && m.weaponState == kWeaponOverwatch;
+    };
+    if (marineWhoSees(s, {r.x, r.y}, kSightFrontalClose, kinterOnOverwatch) >= 0)
+        apUsed = kHesitantPointsUsed;
 }
 
 int facingOf(int dx, int dy) {
@@ -165,11 +160,11 @@ bool holdsObjectKeptOpen(const GameState& s, int x, int y) {
 
 enum class Step { Acted, Attack, OutOfPoints };
 
-// 6.3-6.4. Works the door in the way, or steps.
-Step doorOrStep(Game& g, int index, int& apUsed) {
+// 6.3-6.4. Works the door on `next`, the next cell of the walk, or steps onto it.
+Step doorOrStep(Game& g, int index, Cell next, int& apUsed) {
     GameState& s = g.s;
     SkarridRecord& r = recordOf(s, index);
-    const int nx = s.nsx, ny = s.nsy;
+    const int nx = next.x, ny = next.y;
     const i16 door = doorStateAt(s, nx, ny);
     if (door == kDoorClosed) {
         if (apUsed > kLastPointForOpening) return Step::OutOfPoints;
@@ -202,9 +197,14 @@ Inner spendPoints(Game& g, int index, int& apUsed) {
     bool turnedToTarget = false;
     while (apUsed < kSkarridAP) {
         SkarridRecord& r = recordOf(s, index);
-        bool attack = std::exchange(turnedToTarget, false) || nextSkarridStep(s, index) <= 0;
-        if (!attack && !faceTheStep(r, s.nsx - r.x, s.nsy - r.y, apUsed)) {
-            const Step step = doorOrStep(g, index, apUsed);
+        bool attack = std::exchange(turnedToTarget, false);
+        PathStep next;
+        if (!attack) {
+            next = nextSkarridStep(s, index);
+            attack = next.value <= 0;
+        }
+        if (!attack && !faceTheStep(r, next.cell->x - r.x, next.cell->y - r.y, apUsed)) {
+            const Step step = doorOrStep(g, index, *next.cell, apUsed);
             if (step == Step::OutOfPoints) {
                 apUsed = kSkarridAP;
                 return Inner::Done;
@@ -239,8 +239,7 @@ void moveSkarrid(Game& g, int index) {
         // 1.
         if (r.state == kSkarridFree || r.moved != 0) break;
         // 2.
-        s.CurrClosestMarine = wrap16(skarridGoal(g, r.x, r.y));
-        markSkarridPath(g, index);
+        markSkarridPath(g, index, skarridGoal(g, r.x, r.y));
         ++passes;
         // 3.
         if (!comeIn(g, index)) return;

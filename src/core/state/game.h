@@ -13,6 +13,19 @@ namespace vaskorr {
 // after that point of the handler may run. Handlers are entered through runHandler, which stops it.
 struct ProgramEnded {};
 
+struct Game;
+
+// Stand-ins for the two combat rules that the Skarrid mover calls as its Skarrid act, so that a
+// test can watch the mover alone with fixed outcomes. An empty entry means the rule itself.
+struct SkarridHooks {
+    // Marine `marine`, on overwatch, fires at Skarrid `skarrid` (overwatchShot). The Skarrid's
+    // state is 0 afterwards when the shot killed it.
+    void (*overwatchShot)(Game& g, int marine, int skarrid) = nullptr;
+    // One close combat of the attacker on `attacker` against `defender` (rollCloseCombat); its
+    // AssaultResult.
+    i16 (*throwPunch)(Game& g, Cell attacker, Cell defender) = nullptr;
+};
+
 struct Game {
     Game(Platform& platformIn, RandomSource& rngIn) : platform(platformIn), rng(rngIn) {}
     Game(const Game&) = delete;
@@ -24,6 +37,7 @@ struct Game {
 
     Platform& platform;
     RandomSource& rng;
+    SkarridHooks skarridHooks;
 };
 
 // Ends the program from anywhere inside a handler: asks the platform to quit and unwinds.

@@ -13,14 +13,12 @@
 namespace vaskorr {
 
 struct MarineRecord {
-    i16 spare1 = 0;
     i16 onBoard = 0;  // 1 while on the board
     i16 facing = 0;   // Facing; 9 once dead
     i16 x = 0;
     i16 y = 0;
     i16 actionPoints = 0;
     i16 weapons = 0;  // WeaponFlag bits
-    i16 spare8 = 0;
     i16 closeCombat = 0;  // CloseCombatWeapon
     i16 weaponState = 0;  // WeaponState
     i16 ammo = 0;         // shots left in the heavy weapon
@@ -36,11 +34,10 @@ struct SkarridRecord {
     i16 facing = 0;
     i16 x = 0;
     i16 y = 0;
-    i16 hold = 0;                // entry-blocked counter
-    i16 distance = 0;            // distance to its goal this phase
-    i16 moved = 0;               // moved-this-phase flag
-    std::array<i16, 14> work{};  // working values of the movement rules (fields 8..21)
-    i16 frame = 0;               // animation frame 1 or 2
+    i16 hold = 0;      // entry-blocked counter
+    i16 distance = 0;  // distance to its goal this phase
+    i16 moved = 0;     // moved-this-phase flag
+    i16 frame = 0;     // animation frame 1 or 2
 };
 
 struct BlipRecord {
@@ -52,8 +49,7 @@ struct BlipRecord {
     i16 delay = 0;  // turns until the hold ends
     i16 moved = 0;
     i16 distance = 0;
-    std::array<i16, 14> work{};  // working values of the blip rules (fields 9..22)
-    i16 frame = 1;               // animation frame 1..3
+    i16 frame = 1;  // animation frame 1..3
 };
 
 // What a mission fixes when it is set up (some of it the mission's own checks adjust later).
@@ -143,17 +139,6 @@ struct GameState {
     ViewState view;
     UndoRecord undo;
     Statistics stats;
-
-    // Working values shared between procedures
-    i16 ox = 0, oy = 0, tx = 0, ty = 0;
-    i16 nsx = 0, nsy = 0;
-    i16 X = 0, Y = 0;
-    i16 i = 0;
-    i16 tmpMidx = 0;
-    i16 CurrClosestMarine = 0;
-    i16 AssX = 0, AssY = 0, AssTX = 0, AssTY = 0, AssResult = 0;
-    i16 xpos = 0, ypos = 0;
-    i16 blipcount = 0, rc = 0, HeldMarine = 0, HeldMarineX = 0, HeldMarineY = 0;
 };
 
 // Skarrid count of each blip record, written whenever a map is opened.

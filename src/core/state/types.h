@@ -65,6 +65,13 @@ struct Offset {
     int dx, dy;
 };
 
+// A cell of the board: column x, row y.
+struct Cell {
+    int x = 0, y = 0;
+    friend constexpr bool operator==(Cell a, Cell b) = default;
+    friend constexpr Cell operator+(Cell c, Offset o) { return {c.x + o.dx, c.y + o.dy}; }
+};
+
 // The eight neighbours of a cell in the order that breaks every tie between them: clockwise from
 // north (north, north-east, east, south-east, south, south-west, west, north-west).
 inline constexpr std::array<Offset, 8> kNeighbourOrder = {{
