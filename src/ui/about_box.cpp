@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "version.h"
+
 namespace vaskorr::ui {
 namespace {
 

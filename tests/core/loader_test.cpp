@@ -5,6 +5,7 @@
 #include <random>
 
 #include "harness.h"
+#include "state/text.h"
 
 namespace vaskorr {
 namespace {
@@ -154,7 +155,7 @@ TEST(Loader, BrokenFilesNeverCrashOrChangeALoadedGame) {
         refusedCount += refused;
         refusals.push_back(refused);
         // Every case starts from the good game; a refused file must leave it exactly as it was.
-        std::string name = "f" + std::to_string(k) + ".map";
+        std::string name = concat("f", std::to_string(k), ".map");
         script += "load " + dir.write(name, bytes) + "\ndump\nload " + goodPath + "\n";
         if (!refused) script += "dump\n";  // keep the accepted ones out of the comparison below
     }

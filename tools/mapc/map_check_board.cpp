@@ -1,5 +1,7 @@
 #include "map_check_board.h"
 
+#include "state/text.h"
+
 namespace vaskorr::mapcheck {
 
 bool Board::isFixture(Cell c) const {
@@ -39,7 +41,7 @@ std::array<Cell, 9> Board::block(Cell c) {
 }
 
 std::string at(Cell c) {
-    return "(" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")";
+    return cellText(c.x, c.y);
 }
 
 std::string count(int n, const char* what) {

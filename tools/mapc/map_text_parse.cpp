@@ -4,6 +4,7 @@
 
 #include "legend.h"
 #include "map_source.h"
+#include "state/text.h"
 
 namespace vaskorr::maptext {
 namespace {
@@ -42,9 +43,9 @@ std::optional<i16> readNumber(std::string_view word, int line, ErrorList& errors
     if (word.empty())
         errors.add(line, "a number is missing");
     else if (whole)
-        errors.add(line, "'" + std::string(word) + "' is out of range (-32768..32767)");
+        errors.add(line, quotedWord(word) + " is out of range (-32768..32767)");
     else
-        errors.add(line, "'" + std::string(word) + "' is not a whole number");
+        errors.add(line, quotedWord(word) + " is not a whole number");
     return std::nullopt;
 }
 
@@ -115,7 +116,7 @@ class Parser {
         if (!firstTime(number, header.line, key)) return;
         header.line = number;
         if (args.size() != count) {
-            errors_.add(number, "'" + std::string(key) + "' takes " + std::to_string(count) +
+            errors_.add(number, quotedWord(key) + " takes " + std::to_string(count) +
                                     (count == 1 ? " number" : " numbers") + ", found " +
                                     std::to_string(args.size()));
             return;
@@ -132,7 +133,7 @@ class Parser {
                      const std::vector<std::string_view>& args) {
         bool whole = args.size() == 1 && args.front() == "full";
         if (!args.empty() && !whole)
-            errors_.add(number, "'" + std::string(key) + "' takes nothing or 'full'");
+            errors_.add(number, quotedWord(key) + " takes nothing or 'full'");
         if (!firstTime(number, section.line, key)) return;
         section.line = number;
         section.whole = whole;
@@ -148,8 +149,7 @@ class Parser {
         auto y = readNumber(args[1], number, errors_);
         if (!x || !y) return;
         if (!onGrid(*x, *y)) {
-            errors_.add(number, "cell (" + std::to_string(*x) + ", " + std::to_string(*y) +
-                                    ") is off the board (0..50)");
+            errors_.add(number, concat("cell ", cellText(*x, *y), " is off the board (0..50)"));
             return;
         }
         for (std::size_t k = 2; k < args.size(); ++k) readSetting(number, *x, *y, args[k]);
@@ -160,8 +160,8 @@ class Parser {
         std::string_view name = setting.substr(0, eq);
         auto layer = std::find(kLayerNames.begin(), kLayerNames.end(), name);
         if (eq == std::string_view::npos || layer == kLayerNames.end()) {
-            errors_.add(number, "'" + std::string(setting) +
-                                    "' is not LAYER=VALUE (layers: floor object occupant index "
+            errors_.add(number, quotedWord(setting) +
+                                    " is not LAYER=VALUE (layers: floor object occupant index "
                                     "fire door marker path score spare9 spare10)");
             return;
         }

@@ -2,12 +2,10 @@
 
 #include <array>
 
+#include "state/text.h"
+
 namespace vaskorr {
 namespace {
-
-std::string at(int x, int y) {
-    return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
-}
 
 // How many cells of the board name each record of one table.
 template <std::size_t N>
@@ -35,7 +33,7 @@ void checkTable(const GameState& s, const Table& table, i16 kind, const char* wh
         bool standsOnIt = onGrid(r.x, r.y) && s.board.map.at(r.x, r.y, kLayerOccupant) == kind &&
                           s.board.map.at(r.x, r.y, kLayerIndex) == static_cast<int>(k);
         if (board && !standsOnIt)
-            problems.push_back(name + " is not named by its cell " + at(r.x, r.y));
+            problems.push_back(name + " is not named by its cell " + cellText(r.x, r.y));
         if (board && naming[k] > 1) problems.push_back(name + " is named by several cells");
         if (!board && naming[k] > 0)
             problems.push_back(name + " is off the board but a cell names it");
@@ -63,13 +61,15 @@ std::vector<std::string> stateProblems(const GameState& s) {
                        : kind == kOccupantBlip    ? kBlipCount
                                                   : 0;
             if (size && tableIndex(s.board.map.at(x, y, kLayerIndex), size) < 0)
-                problems.push_back("cell " + at(x, y) + " names no record of its table");
+                problems.push_back(
+                    concat("cell ", cellText(x, y), " names no record of its table"));
         }
     for (std::size_t k = 0; k < s.board.marines.size(); ++k)
         if (s.board.marines[k].actionPoints < 0)
             problems.push_back("marine " + std::to_string(k) + " has negative AP");
     if (s.turn.commandPoints < 0) problems.push_back("the command points are negative");
-    if (s.turn.selectedMarine < 0 || s.turn.selectedMarine >= kMarineCount) problems.push_back("the selection names no marine");
+    if (s.turn.selectedMarine < 0 || s.turn.selectedMarine >= kMarineCount)
+        problems.push_back("the selection names no marine");
     return problems;
 }
 

@@ -5,10 +5,11 @@
 #include <string>
 
 #include "state/game.h"
+#include "version.h"
 
 namespace vaskorr {
 
-inline constexpr const char* kWindowCaption = "Vaskorr-SP 1.0.9";
+inline constexpr const char* kWindowCaption = "Vaskorr-SP " VASKORR_VERSION;
 inline constexpr const char* kMapErrorTitle = "Vaskorr";
 
 // Resets the game to the empty board (the state of program start).
