@@ -41,7 +41,8 @@ def load(folder):
             entry = json.loads(raw)
             printed = [normal_line(l) for l in entry["printed"].splitlines()]
             runs.setdefault(entry["test"], []).append(
-                (TEMP.sub("TMP", entry["script"]), entry["seed"], entry["status"], printed))
+                (BUILD.sub(r"BUILD/\1/", TEMP.sub("TMP", entry["script"])), entry["seed"],
+                 entry["status"], printed))
     return runs
 
 
