@@ -3,7 +3,7 @@
 // library is built, the whole redraw with the real bitmaps into the 992 x 576 board picture.
 #include <benchmark/benchmark.h>
 
-#include "turn/cell_picture.h"
+#include "board/cell_picture.h"
 
 #ifdef VASKORR_BENCH_BOARD_ART
 #include <QPainter>
@@ -42,11 +42,11 @@ GameState busyDeck() {
         s.board.map.set(x, y, kLayerOccupant, kOccupantMarine);
         s.board.map.set(x, y, kLayerIndex, k);
         s.board.marines[static_cast<std::size_t>(k)] = {.onBoard = 1,
-                                                  .facing = static_cast<i16>(k % 4),
-                                                  .x = static_cast<i16>(x),
-                                                  .y = static_cast<i16>(y),
-                                                  .weapons = kWeaponKinter,
-                                                  .weaponState = static_cast<i16>(k % 3)};
+                                                        .facing = static_cast<i16>(k % 4),
+                                                        .x = static_cast<i16>(x),
+                                                        .y = static_cast<i16>(y),
+                                                        .weapons = kWeaponKinter,
+                                                        .weaponState = static_cast<i16>(k % 3)};
     }
     for (int k = 0; k < 8; ++k) {
         const int x = 12 + k * 3, y = 27;
@@ -58,10 +58,10 @@ GameState busyDeck() {
                 .state = 1, .x = static_cast<i16>(x), .y = static_cast<i16>(y), .frame = 2};
         else
             s.board.skarrids[static_cast<std::size_t>(k)] = {.state = 1,
-                                                       .facing = kWest,
-                                                       .x = static_cast<i16>(x),
-                                                       .y = static_cast<i16>(y),
-                                                       .frame = 1};
+                                                             .facing = kWest,
+                                                             .x = static_cast<i16>(x),
+                                                             .y = static_cast<i16>(y),
+                                                             .frame = 1};
         s.board.map.set(x, y + 2, kLayerFire, k % 2 ? kFireBurning2 : kFireFresh1);
         s.board.map.set(x + 1, y - 4, kLayerObject, kObjectBlood);
     }

@@ -1,12 +1,12 @@
-// One fireAtFrontalZone scan: the selected marine looks over the whole used area for Skarrid in his frontal
-// zone and rings every one it finds.
+// One fireAtFrontalZone scan: the selected marine looks over the whole used area for Skarrid in his
+// frontal zone and rings every one it finds.
 #include <benchmark/benchmark.h>
 
 #include <sstream>
 
+#include "board/targets.h"
 #include "cli/driver.h"
 #include "marine/ranged_fire.h"
-#include "marine/targets.h"
 
 namespace vaskorr {
 namespace {
@@ -20,8 +20,12 @@ void setUpHall(Game& g) {
     s.turn.marinePhase = 1;
     s.turn.selectedMarine = 0;
     MarineRecord& m = s.board.marines[0];
-    m = MarineRecord{
-        .onBoard = 1, .facing = kNorth, .x = 25, .y = 40, .actionPoints = 4, .weapons = kWeaponKinter};
+    m = MarineRecord{.onBoard = 1,
+                     .facing = kNorth,
+                     .x = 25,
+                     .y = 40,
+                     .actionPoints = 4,
+                     .weapons = kWeaponKinter};
     s.board.map.set(25, 40, kLayerOccupant, kOccupantMarine);
     s.board.map.set(25, 40, kLayerIndex, 0);
     for (int k = 0; k < 12; ++k) {

@@ -1,14 +1,14 @@
-// The cost of line of sight: one sightGradeOfWorkingCells call on a ship-like board and on an open hall where
-// every scan runs to the edge, and one revealSeenBlips pass with 27 blips on the board and 10 marines
-// that see none of them (the pass that follows every marine action).
+// The cost of line of sight: one sightGradeOfWorkingCells call on a ship-like board and on an open
+// hall where every scan runs to the edge, and one revealSeenBlips pass with 27 blips on the board
+// and 10 marines that see none of them (the pass that follows every marine action).
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <random>
 #include <vector>
 
+#include "board/sight.h"
 #include "cli/recording_platform.h"
-#include "skarrid/sight.h"
 
 namespace vaskorr {
 namespace {
@@ -30,7 +30,8 @@ void shipBoard(GameState& s) {
                     continue;
                 }
                 const int kind = (x + y) % 3;
-                if (kind < 2) s.board.map.set(x, y, kLayerDoor, kind == 0 ? kDoorClosed : kDoorOpen);
+                if (kind < 2)
+                    s.board.map.set(x, y, kLayerDoor, kind == 0 ? kDoorClosed : kDoorOpen);
             }
             s.board.map.set(x, y, kLayerFloor, 1);
         }
@@ -45,7 +46,8 @@ void openHall(GameState& s) {
 }
 
 bool freeFloor(const GameState& s, Cell c) {
-    return s.board.map.at(c.x, c.y, kLayerFloor) > 0 && s.board.map.at(c.x, c.y, kLayerOccupant) == 0 &&
+    return s.board.map.at(c.x, c.y, kLayerFloor) > 0 &&
+           s.board.map.at(c.x, c.y, kLayerOccupant) == 0 &&
            s.board.map.at(c.x, c.y, kLayerDoor) == 0;
 }
 

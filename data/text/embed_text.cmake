@@ -1,7 +1,7 @@
 # Turns a text file into a C++ source holding it as a raw string literal, so that the game needs
 # no file at run time:
 #   cmake -DINPUT=names.txt -DOUTPUT=names.cpp -DSYMBOL=names -P embed_text.cmake
-# The symbol is declared in missions/embedded_texts.h.
+# The symbol is declared in board/embedded_texts.h.
 set(delimiter "vaskorr_text")
 file(READ "${INPUT}" content)
 string(FIND "${content}" ")${delimiter}\"" clash)
@@ -10,7 +10,7 @@ if(NOT clash EQUAL -1)
 endif()
 file(WRITE "${OUTPUT}"
      "// Generated from ${INPUT} by embed_text.cmake: edit the text file, not this one.\n"
-     "#include \"missions/embedded_texts.h\"\n\n"
+     "#include \"board/embedded_texts.h\"\n\n"
      "namespace vaskorr::embedded {\n\n"
      "const std::string_view ${SYMBOL} = R\"${delimiter}(${content})${delimiter}\";\n\n"
      "}  // namespace vaskorr::embedded\n")

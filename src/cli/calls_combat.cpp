@@ -1,16 +1,16 @@
 // Procedures of combat: ranged fire and its dice, kills, close assault, overwatch fire, the flamer
 // and fire on the board.
+#include "board/kills.h"
+#include "board/overwatch_fire.h"
+#include "board/shot_dice.h"
+#include "board/targets.h"
+#include "board/tile_hits.h"
 #include "cli/call_registry.h"
 #include "marine/aux_weapon.h"
 #include "marine/close_assault.h"
 #include "marine/fire.h"
 #include "marine/flamer.h"
-#include "marine/kills.h"
-#include "marine/overwatch_fire.h"
 #include "marine/ranged_fire.h"
-#include "marine/shot_dice.h"
-#include "marine/targets.h"
-#include "marine/tile_hits.h"
 #include "skarrid/skarrid_attack.h"
 
 namespace vaskorr::cli {

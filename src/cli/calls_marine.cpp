@@ -1,11 +1,12 @@
 // Procedures of the marine actions: movement and facing, doors, board clicks, the control panel.
+#include "board/control_panel.h"
+#include "board/doors.h"
+#include "board/overwatch.h"
+#include "board/redraw.h"
+#include "board/steps.h"
 #include "cli/call_registry.h"
-#include "marine/control_panel.h"
-#include "marine/doors.h"
-#include "marine/map_click.h"
 #include "marine/movement.h"
-#include "marine/overwatch.h"
-#include "marine/redraw.h"
+#include "turn/map_click.h"
 
 namespace vaskorr::cli {
 namespace {

@@ -1,9 +1,11 @@
 // Procedures of the missions, their objects and the report.
+#include "board/mission_framework.h"
+#include "board/mission_lookup.h"
+#include "board/report.h"
 #include "cli/call_registry.h"
-#include "missions/mission_framework.h"
-#include "missions/mission_table.h"
-#include "missions/object_actions.h"
-#include "missions/report.h"
+#include "marine/object_actions.h"
+#include "turn/marine_orders.h"
+#include "turn/startup.h"
 
 namespace vaskorr::cli {
 namespace {
@@ -19,7 +21,11 @@ Procedure missionProc(MissionProc proc) {
 void registerMissionTable(ProcedureTable& t) {
     for (const MissionEntry& m : allMissions()) {
         std::string prefix = procedurePrefix(m);
-        if (m.setup) t[m.setupName] = missionProc(m.setup);
+        if (m.setup)
+            t[m.setupName] = {0, [&m](Game& g, Args) -> std::optional<int> {
+                                  setUpMission(g, m);
+                                  return std::nullopt;
+                              }};
         if (m.endOfMarinePhase) t[prefix + "_EndofMarinePhase"] = missionProc(m.endOfMarinePhase);
         if (m.endOfSkarridPhase)
             t[prefix + "_EndofSkarridPhase"] = missionProc(m.endOfSkarridPhase);

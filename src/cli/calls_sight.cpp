@@ -1,8 +1,8 @@
 // Procedures of line of sight and the reveal of blips.
+#include "board/reveal.h"
+#include "board/sight.h"
 #include "cli/call_registry.h"
 #include "skarrid/blips.h"
-#include "skarrid/reveal.h"
-#include "skarrid/sight.h"
 
 namespace vaskorr::cli {
 namespace {

@@ -1,8 +1,8 @@
 // Procedures of the Skarrid side: goals, paths, the Skarrid's move, blips and entry points.
+#include "board/entries.h"
 #include "cli/call_registry.h"
 #include "skarrid/animation.h"
 #include "skarrid/blips.h"
-#include "skarrid/entries.h"
 #include "skarrid/pathing.h"
 #include "skarrid/skarrid_moves.h"
 
@@ -53,8 +53,7 @@ Procedure cellQuery(Query query) {
 }  // namespace
 
 void registerSkarridProcedures(ProcedureTable& t) {
-    t["NearestMarineIdx"] =
-        cellQuery([](Game& g, int x, int y) { return skarridGoal(g, x, y); });
+    t["NearestMarineIdx"] = cellQuery([](Game& g, int x, int y) { return skarridGoal(g, x, y); });
     t["NearestMarineBlip"] =
         cellQuery([](Game& g, int x, int y) { return nearestMarineToBlip(g, x, y); });
     t["Loc_SkarridEntry"] =

@@ -1,12 +1,12 @@
 // Procedures of the turn engine, start-up and the control panel.
+#include "board/control_panel.h"
+#include "board/points.h"
+#include "board/selection.h"
+#include "board/undo.h"
 #include "cli/call_registry.h"
-#include "marine/control_panel.h"
 #include "turn/menus.h"
-#include "turn/points.h"
-#include "turn/selection.h"
 #include "turn/startup.h"
 #include "turn/turn_sequence.h"
-#include "turn/undo.h"
 
 namespace vaskorr::cli {
 namespace {

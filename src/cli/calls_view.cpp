@@ -1,7 +1,7 @@
 // The board view's share of the driver: its procedures for `call`, and the `tile` answer.
+#include "board/cell_picture.h"
+#include "board/view.h"
 #include "cli/call_registry.h"
-#include "turn/cell_picture.h"
-#include "turn/view.h"
 
 namespace vaskorr::cli {
 namespace {

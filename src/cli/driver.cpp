@@ -7,11 +7,11 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "board/sight.h"
 #include "cli/call_registry.h"
 #include "cli/call_table.h"
 #include "cli/state_json.h"
 #include "cli/variables.h"
-#include "skarrid/sight.h"
 #include "turn/startup.h"
 
 namespace vaskorr::cli {
@@ -211,7 +211,8 @@ Driver::Action Driver::parse(const std::string& command, const Words& args,
             vars_.oy = c[1];
             vars_.tx = c[2];
             vars_.ty = c[3];
-            print(Json{{"grade", sightGradeOfWorkingCells(game_.s, {c[0], c[1]}, {c[2], c[3]})}}.dump());
+            print(Json{{"grade", sightGradeOfWorkingCells(game_.s, {c[0], c[1]}, {c[2], c[3]})}}
+                      .dump());
         };
     }
     if (command == "layer") {
@@ -254,8 +255,10 @@ Driver::Action Driver::parseSet(const Words& args, const std::string& line) {
         std::string name = restAfterWords(line, 4);
         return [&s, k, name] { s.board.marines[k].name = name; };
     }
-    if (what == "marine") return setRecordField<MarineRecord>(s.board.marines, marineFields(), args);
-    if (what == "skarrid") return setRecordField<SkarridRecord>(s.board.skarrids, skarridFields(), args);
+    if (what == "marine")
+        return setRecordField<MarineRecord>(s.board.marines, marineFields(), args);
+    if (what == "skarrid")
+        return setRecordField<SkarridRecord>(s.board.skarrids, skarridFields(), args);
     if (what == "blip") return setRecordField<BlipRecord>(s.board.blips, blipFields(), args);
     if (what == "cell") {
         expectArgs(args, 5, "set cell X Y L V");

@@ -4,12 +4,12 @@
 #include <charconv>
 #include <string_view>
 
+#include "board/shot_dice.h"
 #include "cli/driver.h"
-#include "marine/map_click.h"
 #include "marine/movement.h"
-#include "marine/shot_dice.h"
 #include "turn/controls.h"
 #include "turn/keyboard.h"
+#include "turn/map_click.h"
 
 namespace vaskorr::cli {
 namespace {

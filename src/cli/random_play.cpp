@@ -9,16 +9,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include "board/selection.h"
+#include "board/shot_dice.h"
+#include "board/targets.h"
+#include "board/view.h"
 #include "cli/driver.h"
 #include "marine/movement.h"
-#include "marine/shot_dice.h"
-#include "marine/targets.h"
 #include "state/invariants.h"
 #include "state/map_access.h"
 #include "turn/controls.h"
-#include "turn/selection.h"
 #include "turn/startup.h"
-#include "turn/view.h"
 
 namespace vaskorr::cli {
 namespace {
@@ -105,7 +105,7 @@ class Chooser {
         const GameState& s = g_.s;
         if (clickable(g_, Button::TurnButton) && !awaitingOverkillPick(s)) {
             double pace = s.turn.placingMarines ? actionsThisTurn * kPlacementEndPace
-                                           : kTurnEndFloor + actionsThisTurn * kTurnEndPace;
+                                                : kTurnEndFloor + actionsThisTurn * kTurnEndPace;
             if (chance(std::min(pace, kTurnEndCeiling))) return {1, "click TurnButton", true};
         }
         if ((awaitingOverkillPick(s) || s.turn.targeting == 1 || s.turn.targeting == 2) &&
@@ -252,8 +252,10 @@ class Chooser {
     std::vector<Cell> objectCells() const {
         const GameState& s = g_.s;
         std::vector<Cell> cells;
-        if (s.board.objectX > 0 || s.board.objectY > 0) cells.push_back({s.board.objectX, s.board.objectY});
-        if (s.board.targetX >= 0 && s.board.targetY >= 0) cells.push_back({s.board.targetX, s.board.targetY});
+        if (s.board.objectX > 0 || s.board.objectY > 0)
+            cells.push_back({s.board.objectX, s.board.objectY});
+        if (s.board.targetX >= 0 && s.board.targetY >= 0)
+            cells.push_back({s.board.targetX, s.board.targetY});
         return cells;
     }
 

@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <cmath>
 
-#include "turn/cell_picture.h"
+#include "board/cell_picture.h"
 
 namespace vaskorr::ui {
 namespace {

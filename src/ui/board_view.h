@@ -8,9 +8,9 @@
 #include <QWidget>
 #include <functional>
 
+#include "board/view.h"
 #include "image_lists.h"
 #include "state/game.h"
-#include "turn/view.h"
 
 class QPainter;
 

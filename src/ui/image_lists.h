@@ -8,7 +8,7 @@
 #include <array>
 #include <vector>
 
-#include "turn/image_table.h"
+#include "board/image_table.h"
 
 namespace vaskorr::ui {
 

@@ -8,18 +8,18 @@
 #include <QVBoxLayout>
 
 #include "about_box.h"
+#include "board/view.h"
 #include "board_slot.h"
 #include "briefing_window.h"
 #include "control_panel_widget.h"
-#include "marine/map_click.h"
 #include "message_panel.h"
 #include "scanner_widget.h"
 #include "turn/controls.h"
 #include "turn/keyboard.h"
+#include "turn/map_click.h"
 #include "turn/marine_orders.h"
 #include "turn/menus.h"
 #include "turn/startup.h"
-#include "turn/view.h"
 
 namespace vaskorr::ui {
 namespace {

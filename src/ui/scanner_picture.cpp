@@ -3,9 +3,9 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "board/view.h"
 #include "state/game_state.h"
 #include "state/map_access.h"
-#include "turn/view.h"
 
 namespace vaskorr::ui {
 namespace {
@@ -127,8 +127,8 @@ void paintScanner(QPainter& painter, const GameState& s, int width) {
     painter.fillRect(QRect(0, 0, width, width), kBackground);
     painter.setPen(kViewBox);
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect((s.view.centerX - kViewHalfWidth) * scale, (s.view.centerY - kViewHalfHeight) * scale,
-                     31 * scale, 18 * scale);
+    painter.drawRect((s.view.centerX - kViewHalfWidth) * scale,
+                     (s.view.centerY - kViewHalfHeight) * scale, 31 * scale, 18 * scale);
     for (int y = 0; y <= kGridMax; ++y)
         for (int x = 0; x <= kGridMax; ++x) drawCell(painter, s, x, y, scale, inset);
 }

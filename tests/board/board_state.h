@@ -4,8 +4,8 @@
 
 #include <ostream>
 
+#include "board/cell_picture.h"
 #include "state/game_state.h"
-#include "turn/cell_picture.h"
 
 namespace vaskorr::test {
 

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "turn/image_table.h"
+#include "board/image_table.h"
 
 namespace vaskorr {
 namespace {

@@ -2,9 +2,9 @@
 // the blip animation, and scrolling by drag against a click.
 #include <gtest/gtest.h>
 
+#include "board/view.h"
 #include "board_state.h"
 #include "cli/recording_platform.h"
-#include "turn/view.h"
 
 namespace vaskorr {
 namespace {

@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "marine/targets.h"
+#include "board/targets.h"
 #include "marine_script.h"
 
 namespace vaskorr::test {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "board/sight.h"
 #include "harness.h"
 #include "map_check.h"
-#include "skarrid/sight.h"
 #include "state/map_loader.h"
 
 namespace vaskorr {
@@ -150,7 +150,8 @@ const FlameRoom kFlameRooms[] = {{"11", 6, 21}, {"14", 9, 7}, {"14", 9, 18}};
 bool seesRoomWhole(const MapImage& map, const FlameRoom& room, int x, int y, int facing) {
     GameState s;
     installMap(s, map, "room.map");
-    if (s.board.map.at(x, y, kLayerDoor) == kDoorClosed) s.board.map.set(x, y, kLayerDoor, kDoorOpen);
+    if (s.board.map.at(x, y, kLayerDoor) == kDoorClosed)
+        s.board.map.set(x, y, kLayerDoor, kDoorOpen);
     MarineRecord& m = s.board.marines[0];
     m.onBoard = 1;
     m.facing = static_cast<i16>(facing);

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "board/mission_texts.h"
 #include "mission_boards.h"
-#include "missions/mission_texts.h"
 
 namespace vaskorr {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "missions/mission_texts.h"
+#include "board/mission_texts.h"
 
 namespace vaskorr {
 namespace {

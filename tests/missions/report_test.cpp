@@ -2,8 +2,8 @@
 // mission's debriefing; shown once, and then the game is over.
 #include <gtest/gtest.h>
 
+#include "board/mission_texts.h"
 #include "harness.h"
-#include "missions/mission_texts.h"
 
 namespace vaskorr {
 namespace {

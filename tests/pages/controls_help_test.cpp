@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "missions/mission_framework.h"
+#include "board/mission_framework.h"
+#include "board/selection.h"
 #include "page_text.h"
 #include "state/panel.h"
-#include "turn/selection.h"
 #include "turn/turn_sequence.h"
 
 namespace vaskorr::test {

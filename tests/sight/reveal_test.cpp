@@ -1,9 +1,9 @@
 // Revealing blips: which marine sees one, what it turns into and where its Skarrid stand.
 #include <gtest/gtest.h>
 
+#include "board/sight.h"
 #include "cli/recording_platform.h"
 #include "sight_scenario.h"
-#include "skarrid/sight.h"
 
 namespace vaskorr {
 namespace {
@@ -254,7 +254,8 @@ TEST(Reveal, TheLowestIndexedMarineOnTheBoardIsTheSpotter) {
     standMarine(s, 7, {5, 5}, kNorth);  // sees it
     standMarine(s, 3, {2, 2}, kEast);   // sees it along its forward line: the spotter
     standMarine(s, 1, {4, 1}, kNorth);  // right beside it, facing away
-    s.board.marines[0] = {.onBoard = 0, .facing = kWest, .x = 8, .y = 2};  // would see it, not on board
+    s.board.marines[0] = {
+        .onBoard = 0, .facing = kWest, .x = 8, .y = 2};  // would see it, not on board
     s.turn.selectedMarine = 9;
 
     revealSeenBlips(*g);

@@ -1,6 +1,6 @@
-// sightGradeOfWorkingCells against the plain reading of the rules, on thousands of seeded random boards: open halls,
-// cluttered rooms and boards full of doors, fire and stray values, with viewers anywhere (on the
-// edges, off the board, on cells naming no marine) and targets all around them.
+// sightGradeOfWorkingCells against the plain reading of the rules, on thousands of seeded random
+// boards: open halls, cluttered rooms and boards full of doors, fire and stray values, with viewers
+// anywhere (on the edges, off the board, on cells naming no marine) and targets all around them.
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -10,8 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include "board/sight.h"
 #include "sight_reference.h"
-#include "skarrid/sight.h"
 
 namespace vaskorr {
 namespace {
@@ -65,7 +65,7 @@ void randomBoard(GameState& s, Dice& dice) {
                 const auto part = static_cast<int>((draw >> (16 * quarter)) & 0xFFFF);
                 if (part % 100 >= chance) return;
                 s.board.map.set(x, y, layer,
-                          values[static_cast<std::size_t>(part / 100) % values.size()]);
+                                values[static_cast<std::size_t>(part / 100) % values.size()]);
             };
             roll(0, kLayerFloor, open, kFloors);
             roll(1, kLayerOccupant, clutter, kOccupants);
@@ -132,7 +132,7 @@ TEST(SightProperty, IsInLOSAgreesWithThePlainReadingOnRandomBoards) {
             const Cell viewer = randomViewer(*s, dice);
             const bool stray = dice.percent(10);
             s->board.map.set(viewer.x, viewer.y, kLayerIndex,
-                       stray ? dice.oneOf(kStrayIndices) : dice.between(0, kMarineCount - 1));
+                             stray ? dice.oneOf(kStrayIndices) : dice.between(0, kMarineCount - 1));
             for (const Cell t : targetsFor(viewer, dice)) {
                 const int want = test::referenceSightGrade(*s, viewer.x, viewer.y, t.x, t.y);
                 const int got = sightGrade(*s, viewer.x, viewer.y, t.x, t.y);
@@ -144,8 +144,9 @@ TEST(SightProperty, IsInLOSAgreesWithThePlainReadingOnRandomBoards) {
                 ++failures;
                 ADD_FAILURE() << "board " << board << ", viewer (" << viewer.x << ", " << viewer.y
                               << ") facing "
-                              << s->board.marines[static_cast<std::size_t>(std::clamp<int>(
-                                                s->board.map.at(viewer.x, viewer.y, kLayerIndex), 0, 10))]
+                              << s->board
+                                     .marines[static_cast<std::size_t>(std::clamp<int>(
+                                         s->board.map.at(viewer.x, viewer.y, kLayerIndex), 0, 10))]
                                      .facing
                               << ", target (" << t.x << ", " << t.y << "): IsInLOS " << got
                               << ", plain reading " << want;

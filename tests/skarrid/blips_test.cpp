@@ -4,8 +4,9 @@
 
 #include <set>
 
+#include "board/entries.h"
+#include "board/reveal.h"
 #include "skarrid/blips.h"
-#include "skarrid/entries.h"
 #include "skarrid_board.h"
 #include "turn/skarrid_phase.h"
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "marine/kills.h"
+#include "board/kills.h"
 #include "skarrid/skarrid_moves.h"
 #include "skarrid_board.h"
 

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "board/pause.h"
 #include "cli/recording_platform.h"
-#include "turn/pause.h"
 #include "turn_script.h"
 
 namespace vaskorr {

@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QTest>
 
-#include "missions/report.h"
+#include "board/report.h"
 #include "report_window.h"
 #include "ui_fixture.h"
 

@@ -9,10 +9,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "board/cell_picture.h"
 #include "board_view.h"
 #include "cli/recording_platform.h"
 #include "image_lists.h"
-#include "turn/cell_picture.h"
 
 using namespace vaskorr;
 using namespace vaskorr::ui;

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "marine/doors.h"
+#include "board/doors.h"
 #include "mission_stage.h"
 
 namespace vaskorr {

@@ -4,7 +4,7 @@
 // objective is not a count of hatches.
 #include <gtest/gtest.h>
 
-#include "marine/doors.h"
+#include "board/doors.h"
 #include "mission_stage.h"
 
 namespace vaskorr {

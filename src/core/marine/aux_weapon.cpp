@@ -1,12 +1,12 @@
 #include "marine/aux_weapon.h"
 
-#include "marine/action_costs.h"
-#include "marine/control_panel.h"
-#include "marine/redraw.h"
-#include "turn/points.h"
-#include "turn/selection.h"
-#include "turn/undo.h"
-#include "turn/view.h"
+#include "board/action_costs.h"
+#include "board/control_panel.h"
+#include "board/points.h"
+#include "board/redraw.h"
+#include "board/selection.h"
+#include "board/undo.h"
+#include "board/view.h"
 
 namespace vaskorr {
 namespace {

@@ -1,10 +1,10 @@
 #include "marine/fire.h"
 
-#include "marine/action_costs.h"
-#include "marine/kills.h"
-#include "skarrid/sight.h"
-#include "turn/points.h"
-#include "turn/view.h"
+#include "board/action_costs.h"
+#include "board/kills.h"
+#include "board/points.h"
+#include "board/sight.h"
+#include "board/view.h"
 
 namespace vaskorr {
 namespace {

@@ -2,15 +2,15 @@
 
 #include <cstdlib>
 
-#include "marine/control_panel.h"
+#include "board/control_panel.h"
+#include "board/selection.h"
+#include "board/sight.h"
+#include "board/undo.h"
+#include "board/view.h"
 #include "marine/fire.h"
 #include "marine/ranged_fire.h"
-#include "skarrid/sight.h"
 #include "state/map_access.h"
 #include "state/messages.h"
-#include "turn/selection.h"
-#include "turn/undo.h"
-#include "turn/view.h"
 
 namespace vaskorr {
 namespace {

@@ -2,11 +2,10 @@
 
 #include <utility>
 
-#include "marine/map_click.h"
-#include "missions/mission_table.h"
+#include "board/mission_lookup.h"
+#include "board/selection.h"
+#include "board/view.h"
 #include "state/map_access.h"
-#include "turn/selection.h"
-#include "turn/view.h"
 
 namespace vaskorr {
 namespace {

@@ -2,26 +2,29 @@
 
 #include <cstdlib>
 
-#include "marine/action_costs.h"
-#include "marine/control_panel.h"
+#include "board/action_costs.h"
+#include "board/control_panel.h"
+#include "board/overwatch.h"
+#include "board/points.h"
+#include "board/selection.h"
+#include "board/shot_dice.h"
+#include "board/targets.h"
+#include "board/tile_hits.h"
+#include "board/undo.h"
+#include "board/view.h"
 #include "marine/fire.h"
 #include "marine/flamer.h"
-#include "marine/overwatch.h"
-#include "marine/shot_dice.h"
-#include "marine/targets.h"
-#include "marine/tile_hits.h"
 #include "state/messages.h"
-#include "turn/points.h"
-#include "turn/selection.h"
-#include "turn/undo.h"
-#include "turn/view.h"
 
 namespace vaskorr {
 namespace {
 
 // The bonus of a standing marine firing again at the target of its previous shot.
 void setSustainedFireBonus(GameState& s, Cell target) {
-    s.turn.sustainedFireBonus = target.x == s.turn.lastTargetX && target.y == s.turn.lastTargetY && s.turn.moveAndFire == 0 ? 1 : 0;
+    s.turn.sustainedFireBonus =
+        target.x == s.turn.lastTargetX && target.y == s.turn.lastTargetY && s.turn.moveAndFire == 0
+            ? 1
+            : 0;
 }
 
 // The marine's gun resolves its shot at `target`.
@@ -155,8 +158,8 @@ void pickOverkillClick(Game& g, Cell target) {
     const MarineRecord* m = selectedMarine(s);
     const int reach = m && firesCannon(*m) ? kCannonOverkillRadius : kKinterOverkillRadius;
     const int x = target.x, y = target.y;
-    const bool valid = std::abs(x - s.turn.lastTargetX) <= reach && std::abs(y - s.turn.lastTargetY) <= reach &&
-                       inSelectedFrontalZone(s, x, y);
+    const bool valid = std::abs(x - s.turn.lastTargetX) <= reach &&
+                       std::abs(y - s.turn.lastTargetY) <= reach && inSelectedFrontalZone(s, x, y);
     if (valid) {
         hitCell(g, target);
         drawTile(g, x, y);

@@ -1,11 +1,11 @@
 // Campaign 1, KESH: the checks of its six missions, and the wandering of a dropped data unit.
-#include "marine/doors.h"
+#include "board/doors.h"
+#include "board/pause.h"
+#include "board/report.h"
+#include "board/view.h"
 #include "missions/mission_checks.h"
-#include "missions/report.h"
 #include "missions/standard_checks.h"
 #include "state/map_access.h"
-#include "turn/pause.h"
-#include "turn/view.h"
 
 namespace vaskorr {
 namespace {
@@ -73,7 +73,8 @@ bool anyWayOut(const GameState& s, int x, int y) {
 // (an opening counts as one of the three).
 void wander(Game& g) {
     GameState& s = g.s;
-    if (s.board.map.at(s.board.objectX, s.board.objectY, kLayerObject) != kObjectDataUnit) return;  // nothing lies there
+    if (s.board.map.at(s.board.objectX, s.board.objectY, kLayerObject) != kObjectDataUnit)
+        return;  // nothing lies there
     s.view.centerX = s.board.objectX;
     s.view.centerY = s.board.objectY;
     drawBoard(g);
@@ -139,7 +140,8 @@ void kesh4AfterMarinePhase(Game& g) {
     GameState& s = g.s;
     s.progress.counterA = roomProgress(s, kWesternRoomA, s.progress.counterA);
     s.progress.counterB = roomProgress(s, kWesternRoomB, s.progress.counterB);
-    if (s.progress.counterA == kRoomCells && s.progress.counterB == kRoomCells) endMission(g, kResultCompleted);
+    if (s.progress.counterA == kRoomCells && s.progress.counterB == kRoomCells)
+        endMission(g, kResultCompleted);
     // A room burnt only in part starts from nothing at the next check.
     if (s.progress.counterA < kRoomCells) s.progress.counterA = 0;
     if (s.progress.counterB < kRoomCells) s.progress.counterB = 0;
@@ -159,7 +161,8 @@ void kesh6AfterSkarridPhase(Game& g) {
     // A map with no toxins to defend is held for the turns alone (the player was told at the
     // start).
     const bool haveToxins = s.board.targetX >= 0 && s.board.targetY >= 0;
-    if (haveToxins && s.board.map.at(s.board.targetX, s.board.targetY, kLayerObject) != kObjectToxins)
+    if (haveToxins &&
+        s.board.map.at(s.board.targetX, s.board.targetY, kLayerObject) != kObjectToxins)
         endMission(g, kResultFailed);
     if (s.turn.turnCount >= 16) endMission(g, kResultCompleted);
 }

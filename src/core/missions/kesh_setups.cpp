@@ -1,9 +1,8 @@
 // Campaign 1, KESH: the setups of its six missions.
-#include "missions/mission_framework.h"
+#include "board/mission_framework.h"
 #include "missions/mission_setups.h"
 #include "missions/setup_template.h"
 #include "state/map_access.h"
-#include "turn/startup.h"
 
 namespace vaskorr {
 namespace {
@@ -183,9 +182,8 @@ void setUpKesh2(Game& g) {
     s.turn.selectedMarine = 0;
     s.view.centerX = s.board.marines[0].x;
     s.view.centerY = s.board.marines[0].y;
-    // No placement: the squad fights where it fell.
+    // No placement: the squad fights where it fell (the mission opens without placement).
     s.turn.marinePhase = 1;
-    finishSetup(g);
 }
 
 void setUpKesh3(Game& g) {

@@ -1,9 +1,8 @@
-#include "missions/mission_table.h"
+#include "board/mission_lookup.h"
 
 #include <array>
 
 #include "missions/mission_checks.h"
-#include "missions/mission_needs.h"
 #include "missions/mission_setups.h"
 
 namespace vaskorr {
@@ -26,7 +25,7 @@ constexpr std::array<MissionEntry, kMissionCount> kMissions = {{
      kesh2AfterMarinePhase,
      kesh2AfterSkarridPhase,
      true,
-     {.exchangeAcrossAreas = true}},
+     {.exchangeAcrossAreas = true, .opensWithoutPlacement = true}},
     {"KESH 3",
      "KESH_3_Setup",
      setUpKesh3,
@@ -108,13 +107,7 @@ constexpr std::array<MissionEntry, kMissionCount> kMissions = {{
      nullptr,
      true,
      {.bulkheadsCountTowardsWin = true}},
-    {"VALDREN 2",
-     "VALDREN_2_Setup",
-     setUpValdren2,
-     nullptr,
-     valdren2AfterSkarridPhase,
-     true,
-     {}},
+    {"VALDREN 2", "VALDREN_2_Setup", setUpValdren2, nullptr, valdren2AfterSkarridPhase, true, {}},
     {"VALDREN 3",
      "VALDREN_3_SETUP",
      setUpValdren3,
@@ -147,63 +140,10 @@ constexpr std::array<MissionEntry, kMissionCount> kMissions = {{
       .toxinsHoldInCloseCombat = true}},
 }};
 
-const MissionEntry* loadedMission(const GameState& s) {
-    return findMission(s.mission.campaign, s.mission.number);
-}
-
 }  // namespace
-
-int missionIndex(int campaign, int mission) {
-    if (campaign < 1 || campaign > kCampaignCount || mission < 1 || mission > kMissionsPerCampaign)
-        return -1;
-    return (campaign - 1) * kMissionsPerCampaign + mission - 1;
-}
-
-const MissionEntry* findMission(int campaign, int mission) {
-    int k = missionIndex(campaign, mission);
-    return k < 0 ? nullptr : &kMissions[static_cast<std::size_t>(k)];
-}
-
-MissionRules missionRules(const GameState& s) {
-    if (const MissionEntry* entry = loadedMission(s)) return entry->rules;
-    // A map numbered outside the table still follows the exchange rule by its numbers.
-    MissionRules common;
-    common.exchangeAcrossAreas = s.mission.campaign == 1 || s.mission.number == kMissionsPerCampaign;
-    return common;
-}
 
 std::span<const MissionEntry> allMissions() {
     return kMissions;
-}
-
-std::string procedurePrefix(const MissionEntry& entry) {
-    std::string prefix = entry.name;
-    for (char& c : prefix)
-        if (c == ' ') c = '_';
-    return prefix;
-}
-
-void runMissionSetup(Game& g) {
-    const MissionEntry* entry = loadedMission(g.s);
-    if (!entry) return;
-    // Judged on the map as drawn: the setups use up start squares.
-    reportMissingFeatures(g);
-    if (entry->setup) entry->setup(g);
-}
-
-void runEndOfMarinePhaseCheck(Game& g) {
-    const MissionEntry* entry = loadedMission(g.s);
-    if (entry && entry->endOfMarinePhase) entry->endOfMarinePhase(g);
-}
-
-void runEndOfSkarridPhaseCheck(Game& g) {
-    const MissionEntry* entry = loadedMission(g.s);
-    if (entry && entry->endOfSkarridPhase) entry->endOfSkarridPhase(g);
-}
-
-void runLastMarineCheck(Game& g) {
-    const MissionEntry* entry = loadedMission(g.s);
-    if (entry && entry->checkWhenAllDead && entry->endOfMarinePhase) entry->endOfMarinePhase(g);
 }
 
 }  // namespace vaskorr

@@ -1,8 +1,8 @@
 #include "missions/setup_template.h"
 
-#include "missions/mission_framework.h"
-#include "missions/mission_texts.h"
-#include "turn/selection.h"
+#include "board/mission_framework.h"
+#include "board/mission_texts.h"
+#include "board/selection.h"
 
 namespace vaskorr {
 namespace {

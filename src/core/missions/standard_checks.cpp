@@ -1,6 +1,6 @@
 #include "missions/standard_checks.h"
 
-#include "missions/report.h"
+#include "board/report.h"
 
 namespace vaskorr {
 namespace {

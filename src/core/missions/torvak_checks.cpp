@@ -1,6 +1,6 @@
 // Campaign 2, TORVAK: the checks of its six missions.
+#include "board/report.h"
 #include "missions/mission_checks.h"
-#include "missions/report.h"
 #include "missions/second_wave.h"
 #include "missions/standard_checks.h"
 

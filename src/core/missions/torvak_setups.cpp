@@ -1,5 +1,5 @@
 // Campaign 2, TORVAK: the setups of its six missions.
-#include "missions/mission_framework.h"
+#include "board/mission_framework.h"
 #include "missions/mission_setups.h"
 #include "missions/setup_template.h"
 

@@ -1,10 +1,10 @@
 // Campaign 3, VALDREN: the checks of its missions.
 #include <algorithm>
 
+#include "board/report.h"
+#include "board/selection.h"
 #include "missions/mission_checks.h"
-#include "missions/report.h"
 #include "missions/standard_checks.h"
-#include "turn/selection.h"
 
 namespace vaskorr {
 namespace {

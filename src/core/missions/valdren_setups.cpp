@@ -1,5 +1,5 @@
 // Campaign 3, VALDREN: the setups of its six missions. Every squad carries the standard weapons.
-#include "missions/mission_framework.h"
+#include "board/mission_framework.h"
 #include "missions/mission_setups.h"
 #include "missions/setup_template.h"
 

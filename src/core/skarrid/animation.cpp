@@ -1,7 +1,7 @@
 #include "skarrid/animation.h"
 
-#include "turn/pause.h"
-#include "turn/view.h"
+#include "board/pause.h"
+#include "board/view.h"
 
 namespace vaskorr {
 namespace {

@@ -4,12 +4,12 @@
 #include <array>
 #include <optional>
 
-#include "missions/mission_table.h"
+#include "board/entries.h"
+#include "board/mission_lookup.h"
+#include "board/view.h"
 #include "skarrid/blips.h"
-#include "skarrid/entries.h"
 #include "skarrid/pathing.h"
 #include "state/map_access.h"
-#include "turn/view.h"
 
 namespace vaskorr {
 namespace {
@@ -31,7 +31,8 @@ int rateOfTurn(const GameState& s) {
 template <typename Visit>
 void forEachEntry(const GameState& s, Visit visit) {
     for (int y = std::max<int>(s.board.minY, 0); y <= std::min<int>(s.board.maxY, kGridMax); ++y)
-        for (int x = std::max<int>(s.board.minX, 0); x <= std::min<int>(s.board.maxX, kGridMax); ++x) {
+        for (int x = std::max<int>(s.board.minX, 0); x <= std::min<int>(s.board.maxX, kGridMax);
+             ++x) {
             const i16 marker = s.board.map.at(x, y, kLayerMarker);
             if (marker >= kMarkerEntry && marker <= kMarkerEntryLast && visit(x, y)) return;
         }
@@ -57,14 +58,15 @@ Cell nthEntry(const GameState& s, int r) {
 }
 
 int blipsOnMap(const GameState& s) {
-    return static_cast<int>(std::count_if(s.board.blips.begin(), s.board.blips.end(), [](const BlipRecord& b) {
-        return b.state == kBlipOnBoard;
-    }));
+    return static_cast<int>(
+        std::count_if(s.board.blips.begin(), s.board.blips.end(),
+                      [](const BlipRecord& b) { return b.state == kBlipOnBoard; }));
 }
 
 int freeRecords(const GameState& s) {
-    return static_cast<int>(std::count_if(
-        s.board.blips.begin(), s.board.blips.end(), [](const BlipRecord& b) { return b.state == kBlipFree; }));
+    return static_cast<int>(
+        std::count_if(s.board.blips.begin(), s.board.blips.end(),
+                      [](const BlipRecord& b) { return b.state == kBlipFree; }));
 }
 
 // Some missions keep some of their entry points shut to reinforcements.
@@ -115,7 +117,8 @@ bool freeVoid(const GameState& s, int x, int y) {
 
 // 7. The entry cell itself, else a void cell around it, else a wall cell around it.
 std::optional<Cell> placeAt(const GameState& s, Cell entry) {
-    if (onGrid(entry.x, entry.y) && s.board.map.at(entry.x, entry.y, kLayerOccupant) == kOccupantNone)
+    if (onGrid(entry.x, entry.y) &&
+        s.board.map.at(entry.x, entry.y, kLayerOccupant) == kOccupantNone)
         return entry;
     for (bool wallsToo : {false, true}) {
         for (int x = entry.x - 1; x <= entry.x + 1; ++x)

@@ -2,16 +2,17 @@
 // of four to six cells towards its goal.
 #include <optional>
 
-#include "marine/doors.h"
-#include "marine/movement.h"
+#include "board/doors.h"
+#include "board/pause.h"
+#include "board/reveal.h"
+#include "board/sight.h"
+#include "board/steps.h"
+#include "board/view.h"
 #include "skarrid/animation.h"
 #include "skarrid/blips.h"
 #include "skarrid/pathing.h"
-#include "skarrid/sight.h"
 #include "skarrid/skarrid_moves.h"
 #include "state/map_access.h"
-#include "turn/pause.h"
-#include "turn/view.h"
 
 namespace vaskorr {
 namespace {

@@ -12,9 +12,6 @@ void registerMapBlips(Game& g);
 // Brings `count` blips in at the entry points; below 1, the reinforcements of this turn.
 void bringInBlips(Game& g, int count);
 
-// Reveals blip `index`: it becomes its Skarrid, or vanishes when it was a false contact.
-void revealBlip(Game& g, int index);
-
 // Reveals blip `index` now when its coming moves would bring it into a marine's sight.
 void revealIfPathSeen(Game& g, int index);
 

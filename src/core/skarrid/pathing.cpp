@@ -4,9 +4,9 @@
 #include <array>
 #include <cstdlib>
 
-#include "marine/movement.h"
-#include "skarrid/entries.h"
-#include "skarrid/sight.h"
+#include "board/entries.h"
+#include "board/sight.h"
+#include "board/steps.h"
 #include "skarrid/skarrid_moves.h"
 #include "state/map_access.h"
 
@@ -132,7 +132,8 @@ PathStep scoreNextMove(Game& g, int x, int y, int sx, int sy) {
             if (outright) score = -1;
             if (cellAt(s, nx, ny, kLayerOccupant) == kOccupantSkarrid) score -= 2;
             // Without a fear of overwatch there is nothing to subtract, and no sight to test.
-            if (s.mission.overwatchFear != 0 && underOverwatch(s, nx, ny)) score -= s.mission.overwatchFear;
+            if (s.mission.overwatchFear != 0 && underOverwatch(s, nx, ny))
+                score -= s.mission.overwatchFear;
         }
         // 4.-5.
         s.board.map.set(nx, ny, kLayerScore, score);
@@ -168,7 +169,8 @@ std::optional<Cell> markPathFrom(Game& g, int x, int y, int goalIndex) {
         const int dx = goal->x - at.x, dy = goal->y - at.y;
         if (dx == 0 && dy == 0) {
             // A unit already on its goal keeps its start mark.
-            if (at.x != start.x || at.y != start.y) s.board.map.set(at.x, at.y, kLayerPath, kPathGoal);
+            if (at.x != start.x || at.y != start.y)
+                s.board.map.set(at.x, at.y, kLayerPath, kPathGoal);
             return lastChoice;
         }
         const PathStep next = scoreNextMove(g, at.x, at.y, sign(dx), sign(dy));

@@ -2,17 +2,17 @@
 
 #include <cstdlib>
 
-#include "marine/close_assault.h"
-#include "marine/control_panel.h"
-#include "marine/kills.h"
-#include "marine/movement.h"
-#include "marine/overwatch_fire.h"
+#include "board/close_combat.h"
+#include "board/control_panel.h"
+#include "board/kills.h"
+#include "board/overwatch_fire.h"
+#include "board/pause.h"
+#include "board/selection.h"
+#include "board/sight.h"
+#include "board/steps.h"
+#include "board/view.h"
 #include "skarrid/animation.h"
-#include "skarrid/sight.h"
 #include "state/map_access.h"
-#include "turn/pause.h"
-#include "turn/selection.h"
-#include "turn/view.h"
 
 namespace vaskorr {
 namespace {
@@ -40,7 +40,8 @@ SkarridRecord& skarrid(GameState& s, int index) {
 // A marine, or the mission object the Skarrid are after.
 bool targetAt(const GameState& s, int x, int y) {
     if (occupantAt(s, x, y) == kOccupantMarine) return true;
-    return s.mission.targetObject >= 1 && s.board.map.at(x, y, kLayerObject) == s.mission.targetObject;
+    return s.mission.targetObject >= 1 &&
+           s.board.map.at(x, y, kLayerObject) == s.mission.targetObject;
 }
 
 bool frontHasTarget(const GameState& s, const SkarridRecord& r, int facing) {
@@ -93,7 +94,8 @@ AttackEnd attackOrLookAround(Game& g, int index, int& apUsed) {
     if (!targetAt(s, aheadX, aheadY))
         return turnToTarget(s, r, apUsed) ? AttackEnd::Turned : AttackEnd::Replan;
     // 7.3
-    if (floorAt(s, aheadX, aheadY) >= 1) s.turn.selectedMarine = s.board.map.at(aheadX, aheadY, kLayerIndex);
+    if (floorAt(s, aheadX, aheadY) >= 1)
+        s.turn.selectedMarine = s.board.map.at(aheadX, aheadY, kLayerIndex);
     s.view.centerX = aheadX;
     s.view.centerY = aheadY;
     drawBoard(g);

@@ -3,15 +3,15 @@
 #include <cstdlib>
 #include <utility>
 
-#include "marine/doors.h"
-#include "marine/movement.h"
+#include "board/doors.h"
+#include "board/pause.h"
+#include "board/sight.h"
+#include "board/steps.h"
+#include "board/view.h"
 #include "skarrid/animation.h"
 #include "skarrid/pathing.h"
-#include "skarrid/sight.h"
 #include "skarrid/skarrid_attack.h"
 #include "state/map_access.h"
-#include "turn/pause.h"
-#include "turn/view.h"
 
 namespace vaskorr {
 namespace {

@@ -57,13 +57,15 @@ struct MissionRules {
     bool flamerReloads = true;
     // From this turn count on, the second wave arrives after the usual blips; 0: no second wave.
     int secondWaveFromTurn = 0;
+    // The setup deploys the squad itself, with no placement stage: the mission opens at once.
+    bool opensWithoutPlacement = false;
 };
 
 using MissionProc = void (*)(Game&);
 
 struct MissionEntry {
     const char* name;               // "KESH 1"
-    const char* setupName;          // "setUpKesh1" (one mission spells it "setUpValdren3")
+    const char* setupName;          // the driver's "KESH_1_Setup" (one spells it "VALDREN_3_SETUP")
     MissionProc setup;              // deploys the squads and sets the mission variables
     MissionProc endOfMarinePhase;   // check after the marines' phase, or nullptr
     MissionProc endOfSkarridPhase;  // check after the Skarrid phase, or nullptr

@@ -184,4 +184,11 @@ enum BlipStateCode : i16 { kBlipFree = 0, kBlipOnBoard = 1, kBlipUsedUp = 2 };
 // --- Result of a mission, as handed to the after-action report -----------------------------------
 enum MissionResult : i16 { kResultFailed = 0, kResultDraw = 1, kResultCompleted = 2 };
 
+// Mouse buttons and shift states as the board hands them over.
+inline constexpr int kMouseLeft = 1;
+inline constexpr int kMouseRight = 2;
+inline constexpr int kShiftNone = 0;
+inline constexpr int kShiftKeyHeld = 1;
+inline constexpr int kCtrlKeyHeld = 2;
+
 }  // namespace vaskorr

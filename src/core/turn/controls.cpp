@@ -2,19 +2,19 @@
 
 #include <array>
 
+#include "board/doors.h"
+#include "board/mission_framework.h"
+#include "board/selection.h"
+#include "board/undo.h"
 #include "marine/aux_weapon.h"
 #include "marine/close_assault.h"
-#include "marine/doors.h"
 #include "marine/movement.h"
+#include "marine/object_actions.h"
 #include "marine/ranged_fire.h"
-#include "missions/mission_framework.h"
-#include "missions/object_actions.h"
 #include "turn/marine_orders.h"
 #include "turn/menus.h"
-#include "turn/selection.h"
 #include "turn/startup.h"
 #include "turn/turn_sequence.h"
-#include "turn/undo.h"
 
 namespace vaskorr {
 namespace {

@@ -2,11 +2,11 @@
 
 #include <string_view>
 
+#include "board/selection.h"
+#include "board/view.h"
 #include "missions/briefing.h"
 #include "turn/marine_orders.h"
-#include "turn/selection.h"
 #include "turn/turn_sequence.h"
-#include "turn/view.h"
 
 namespace vaskorr {
 namespace {

@@ -1,15 +1,18 @@
-// The orders the keyboard gives the selected marine through the panel's buttons: the arrows,
-// fire, the door and the auxiliary weapon. Their rules are the marine actions': the arrows in
-// marine/movement.h, the door in marine/doors.h.
+// The orders the keyboard and the panel's buttons give the selected marine: the arrows, fire, the
+// door, the auxiliary weapon and the mission object. Their rules are the marine actions': the
+// arrows in marine/movement.h, the door in board/doors.h.
 #pragma once
 
-#include "marine/doors.h"
+#include "board/doors.h"
 #include "marine/movement.h"
 #include "state/game.h"
 
 namespace vaskorr {
 
-void fireOrder(Game& g);        // the fire button; also the move-and-fire shot after a move
+void fireOrder(Game& g);     // the fire button; also the move-and-fire shot after a move
 void useAuxWeapon(Game& g);  // overwatch, clear jam or reload
+// The object button: the action, then the end of the phase when the action ends it (the download,
+// the control computer).
+void useMissionObject(Game& g);
 
 }  // namespace vaskorr

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "board/reveal.h"
 #include "skarrid/blips.h"
 #include "skarrid/skarrid_moves.h"
 

@@ -2,19 +2,20 @@
 
 #include <array>
 
-#include "marine/control_panel.h"
+#include "board/control_panel.h"
+#include "board/mission_framework.h"
+#include "board/mission_lookup.h"
+#include "board/report.h"
+#include "board/selection.h"
+#include "board/undo.h"
+#include "board/view.h"
 #include "missions/briefing.h"
-#include "missions/mission_framework.h"
-#include "missions/mission_table.h"
-#include "missions/report.h"
+#include "missions/mission_needs.h"
 #include "skarrid/blips.h"
 #include "state/map_access.h"
 #include "state/map_file.h"
 #include "state/map_loader.h"
-#include "turn/selection.h"
 #include "turn/turn_sequence.h"
-#include "turn/undo.h"
-#include "turn/view.h"
 
 namespace vaskorr {
 namespace {
@@ -83,7 +84,12 @@ bool tryReadMap(Game& g, const std::string& path, std::string& error) {
     // 10. Blips and entry points the map holds.
     registerMapBlips(g);
     // 11. The mission's setup: squads, mission variables, first command points, placement.
-    runMissionSetup(g);
+    if (const MissionEntry* mission = findMission(g.s.mission.campaign, g.s.mission.number)) {
+        // Judged on the map as drawn: the setups use up start squares. The map was installed on
+        // a fresh state, so every mission variable a setup leaves alone is 0.
+        reportMissingFeatures(g);
+        if (mission->setup) setUpMission(g, *mission);
+    }
     // 12. The briefing, when the mission has a page.
     loadBriefing(g);
     return true;
@@ -123,6 +129,11 @@ void beginMission(Game& g) {
     keepMarineInView(g, g.s.turn.selectedMarine);
     // 5.
     flashObjective(g);
+}
+
+void setUpMission(Game& g, const MissionEntry& mission) {
+    mission.setup(g);
+    if (mission.rules.opensWithoutPlacement) finishSetup(g);
 }
 
 void finishSetup(Game& g) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "state/game.h"
+#include "state/mission_rules.h"
 #include "version.h"
 
 namespace vaskorr {
@@ -43,5 +44,8 @@ void beginMission(Game& g);
 // and blips, the target object's cell, fresh statistics, the first drawing. A mission that opens
 // with a Skarrid phase plays it at once.
 void finishSetup(Game& g);
+
+// Runs a mission's setup; a mission that opens without placement is finished at once.
+void setUpMission(Game& g, const MissionEntry& mission);
 
 }  // namespace vaskorr

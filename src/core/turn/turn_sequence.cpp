@@ -1,18 +1,26 @@
 #include "turn/turn_sequence.h"
 
+#include "board/mission_framework.h"
+#include "board/mission_lookup.h"
+#include "board/selection.h"
+#include "board/undo.h"
+#include "board/view.h"
 #include "marine/fire.h"
-#include "missions/mission_framework.h"
-#include "missions/mission_table.h"
 #include "missions/second_wave.h"
 #include "skarrid/blips.h"
-#include "turn/selection.h"
 #include "turn/skarrid_phase.h"
 #include "turn/startup.h"
-#include "turn/undo.h"
-#include "turn/view.h"
 
 namespace vaskorr {
 namespace {
+
+// After the Skarrid phase's usual arrivals: the second wave's, when the mission has one due.
+void runSecondWave(Game& g) {
+    if (!secondWaveDue(g.s)) return;
+    openSecondWaveEntries(g.s);
+    bringInBlips(g, 0);
+    reopenFirstWaveEntries(g.s);
+}
 
 // 14-20: every marine gets its points back, the first marine on the board is selected and a new
 // command-point die is rolled.
@@ -24,7 +32,8 @@ void startNextTurn(Game& g) {
     s.turn.sustainedFireBonus = 0;
     s.turn.moveAndFire = 0;  // a move-and-fire armed last turn does not carry over
     // 15.
-    if (int first = firstMarineOnBoard(s); first >= 0) s.turn.selectedMarine = static_cast<i16>(first);
+    if (int first = firstMarineOnBoard(s); first >= 0)
+        s.turn.selectedMarine = static_cast<i16>(first);
     // 16. The scanner stays where it is in this window: nothing to put back.
     // 17.
     s.turn.commandPoints = static_cast<i16>(g.rng.die(6));

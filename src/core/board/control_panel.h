@@ -1,0 +1,22 @@
+// The control panel: which actions the selected marine is offered, and with which captions.
+#pragma once
+
+#include "state/game.h"
+
+namespace vaskorr {
+
+// Recomputes the whole panel from the game state.
+void refreshPanel(Game& g);
+
+// One element each, in the order refreshPanel runs them.
+void offerDoor(Game& g);           // open or close the door in front
+void offerFire(Game& g);           // fire, with the weapon's name
+void offerMoveAndFire(Game& g);    // move-and-fire
+void offerAssault(Game& g);        // close assault, with the close-combat weapon's name
+void offerArrows(Game& g);         // the eight arrows
+void offerAuxWeapon(Game& g);      // overwatch, clear jam or reload
+void offerMissionObject(Game& g);  // the mission-object action
+void offerAboutFace(Game& g);      // about face
+void offerUndo(Game& g);           // undo, offered exactly while a snapshot is held
+
+}  // namespace vaskorr

@@ -1,0 +1,51 @@
+#include "board/points.h"
+
+#include "board/selection.h"
+
+namespace vaskorr {
+namespace {
+
+void refreshAPLabel(Game& g) {
+    if (const MarineRecord* m = selectedMarine(g.s))
+        g.panel.lblAP = "AP: " + pointCharacter(m->actionPoints);
+}
+
+void refreshCPLabel(Game& g) {
+    g.panel.lblCP = "CP: " + pointCharacter(g.s.turn.commandPoints);
+}
+
+}  // namespace
+
+std::string pointCharacter(int points) {
+    int code = '0' + points;
+    if (code >= 0 && code < 0x80) return std::string(1, static_cast<char>(code));
+    if (code >= 0x80 && code < 0x100) {  // the Latin-1 character, written as UTF-8
+        return {static_cast<char>(0xC0 | (code >> 6)), static_cast<char>(0x80 | (code & 0x3F))};
+    }
+    return "?";
+}
+
+void spendActionPoints(Game& g, int cost) {
+    MarineRecord* m = selectedMarine(g.s);
+    if (cost != 0 && m) {
+        m->actionPoints = wrap16(m->actionPoints - cost);
+        if (m->actionPoints < 0) {  // the pool pays the shortfall
+            g.s.turn.commandPoints = wrap16(g.s.turn.commandPoints + m->actionPoints);
+            m->actionPoints = 0;
+        }
+    }
+    refreshAPLabel(g);
+    refreshCPLabel(g);
+}
+
+void spendCommandPoints(Game& g, int cost) {
+    g.s.turn.commandPoints = wrap16(g.s.turn.commandPoints - cost);
+    refreshCPLabel(g);
+}
+
+bool canAfford(const GameState& s, int cost) {
+    const MarineRecord* m = selectedMarine(s);
+    return m && m->actionPoints + s.turn.commandPoints >= cost;
+}
+
+}  // namespace vaskorr
