@@ -6,13 +6,14 @@
 
 #include "board/targets.h"
 #include "marine_script.h"
+#include "state/text.h"
 
 namespace vaskorr::test {
 
 // Queues the faces of six-sided dice for the next draws: face d is the value (d - 0.5) / 6.
 inline std::string dice(std::initializer_list<int> faces) {
     std::string line = "rand";
-    for (int d : faces) line += " " + std::to_string((d - 0.5) / 6.0);
+    for (int d : faces) line += concat(" ", std::to_string((d - 0.5) / 6.0));
     return line + "\n";
 }
 

@@ -124,7 +124,7 @@ TEST(MapTextErrors, MangledSourcesNeverCrash) {
                     text.insert(at, text.substr(below(text.size()), below(20)));
                     break;
             }
-            if (text.empty()) text = "|";
+            if (text.empty()) text += '|';
         }
         MapTextParse parse = compileMapText(text);
         EXPECT_NE(parse.map.has_value(), !parse.errors.empty()) << text;

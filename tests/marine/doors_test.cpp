@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "marine_script.h"
+#include "state/text.h"
 
 namespace vaskorr {
 namespace {
@@ -106,7 +107,7 @@ TEST(Doors, WorkingADoorCostsOnePointAndCannotBeUndone) {
     };
     TempDir dir;
     for (const DoorActionCase& c : cases) {
-        const std::string at = "/" + std::to_string(c.doorX) + "/" + std::to_string(c.doorY);
+        const std::string at = concat("/", std::to_string(c.doorX), "/", std::to_string(c.doorY));
         auto run = runScript(openBoard(dir) + marineAt(0, 10, 10) + c.board + marinePhase() +
                              "set moveNfire 1\n" + c.action + "layer 5\ndump\n");
         ASSERT_EQ(run.status, 0) << c.what << ": " << run.errors;

@@ -8,6 +8,7 @@
 #include "board/reveal.h"
 #include "skarrid/blips.h"
 #include "skarrid_board.h"
+#include "state/text.h"
 #include "turn/skarrid_phase.h"
 
 namespace vaskorr {
@@ -155,7 +156,7 @@ TEST(EntryTests, DirectionAndTheDepthRule) {
 
 TEST(MapBlips, EachCellNamesTheRecordDrawnAndBeyond27TheRestLeave) {
     std::string rows = "##############################\n";
-    for (int y = 0; y < 3; ++y) rows += "#" + std::string(10, '*') + std::string(18, '.') + "#\n";
+    for (int y = 0; y < 3; ++y) rows += concat("#", std::string(10, '*'), std::string(18, '.'), "#\n");
     rows += "##############################";
     SkarridBoard b(rows);
     for (int x = 1; x <= 10; ++x)
