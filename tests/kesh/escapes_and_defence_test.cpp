@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "kesh_stage.h"
+#include "state/text.h"
 
 namespace vaskorr {
 namespace {
@@ -26,7 +27,7 @@ constexpr int kArrowSouthEast = 5;
 // The die face a draw of `sides` sides shows for a queued value.
 std::string draws(int sides, std::initializer_list<int> faces) {
     std::string line = "rand";
-    for (int d : faces) line += " " + std::to_string((d - 0.5) / sides);
+    for (int d : faces) line += concat(" ", std::to_string((d - 0.5) / sides));
     return line + "\n";
 }
 
