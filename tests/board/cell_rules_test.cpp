@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "board_state.h"
+#include "scenario.h"
 
 namespace vaskorr {
 namespace {
@@ -90,7 +90,7 @@ TEST(CellRules, CellsWithoutFloor) {
          [](GameState& s) {
              set(s, kLayerMarker, kMarkerExit);
              set(s, kLayerFloor, 1, kX, kY + 1);
-             putMarine(s, 0, kX, kY, kNorth, kWeaponKinter);
+             placeMarine(s, 0, {kX, kY}, kNorth, kWeaponKinter);
          },
          {entryImg(7)}},
         {"entry with floor to the east",
@@ -133,7 +133,9 @@ TEST(CellRules, CellsWithoutFloor) {
          },
          {skarridImg(9), blipImg(2)}},
         {"marine outside the floor draws nothing",
-         [](GameState& s) { putMarine(s, 0, kX, kY, kNorth, kWeaponKinter); },
+         [](GameState& s) {
+             placeMarine(s, 0, {kX, kY}, kNorth, kWeaponKinter);
+         },
          {}},
         {"negative floor value draws nothing", [](GameState& s) { set(s, kLayerFloor, -1); }, {}},
     });
@@ -238,7 +240,7 @@ TEST(CellRules, FireAndMuzzleFlash) {
          floorWith(1,
                    [](GameState& s) {
                        set(s, kLayerFire, kFireMuzzle);
-                       putMarine(s, 2, kX, kY, kEast, kWeaponKinter);
+                       placeMarine(s, 2, {kX, kY}, kEast, kWeaponKinter);
                    }),
          {floorImg(1), flameImg(2), marineImg(2)}},
         {"flame under a Skarrid",
@@ -247,7 +249,8 @@ TEST(CellRules, FireAndMuzzleFlash) {
                        set(s, kLayerFire, kFireFresh1);
                        set(s, kLayerOccupant, kOccupantSkarrid);
                        set(s, kLayerIndex, 0);
-                       s.board.skarrids[0] = {.state = kSkarridOnBoard, .facing = kNorth, .frame = 1};
+                       s.board.skarrids[0] = {
+                           .state = kSkarridOnBoard, .facing = kNorth, .frame = 1};
                    }),
          {floorImg(1), flameImg(6), skarridImg(1)}},
     });
@@ -256,7 +259,7 @@ TEST(CellRules, FireAndMuzzleFlash) {
 TEST(CellRules, Marines) {
     auto marine = [](i16 facing, i16 weapons, std::function<void(MarineRecord&)> more = {}) {
         return floorWith(1, [=](GameState& s) {
-            MarineRecord& m = putMarine(s, 3, kX, kY, facing, weapons);
+            MarineRecord& m = placeMarine(s, 3, {kX, kY}, facing, weapons);
             if (more) more(m);
         });
     };
@@ -346,7 +349,7 @@ TEST(CellRules, LayersStackInTheirOrder) {
     s.board.map.set(kX, kY, kLayerDoor, kDoorOpen);
     s.board.map.set(kX, kY, kLayerObject, kObjectBlood);
     s.board.map.set(kX, kY, kLayerFire, kFireFresh2);
-    putMarine(s, 5, kX, kY, kSouth, kWeaponFlamer).cargo = kObjectDataUnit;
+    placeMarine(s, 5, {kX, kY}, kSouth, kWeaponFlamer).cargo = kObjectDataUnit;
     s.board.map.set(kX - 1, kY - 1, kLayerFloor, 1);
     EXPECT_EQ(stackOf(s, kX, kY), (std::vector<ImageRef>{floorImg(9), doorImg(14), miscImg(26),
                                                          flameImg(7), miscImg(2), marineImg(7)}));

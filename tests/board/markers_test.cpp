@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "board_state.h"
+#include "scenario.h"
 
 namespace vaskorr {
 namespace {
@@ -49,7 +49,7 @@ TEST(Rings, WhichRingACellGets) {
         GameState s = pictureBoard();
         s.board.map.set(10, 10, kLayerFloor, 1);
         s.board.map.set(10, 10, kLayerFire, c.fire);
-        putMarine(s, 2, 10, 10, kNorth, kWeaponKinter);
+        placeMarine(s, 2, {10, 10}, kNorth, kWeaponKinter);
         s.turn.selectedMarine = c.selected ? 2 : 3;
         s.turn.marinePhase = c.marinePhase;
         s.turn.placingMarines = c.placing;
@@ -75,7 +75,7 @@ TEST(Rings, CutAtTheTopAndLeftEdgesOfTheView) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.x) + ", " + std::to_string(c.y));
         s.board.map.set(c.x, c.y, kLayerFloor, 1);
-        putMarine(s, 0, c.x, c.y, kEast, kWeaponKinter);
+        placeMarine(s, 0, {c.x, c.y}, kEast, kWeaponKinter);
         EXPECT_EQ(ringOf(s, c.x, c.y), c.selection);
         s.board.map.set(c.x, c.y, kLayerOccupant, 0);
         s.board.map.set(c.x, c.y, kLayerFire, kFireBurning1);
@@ -120,7 +120,7 @@ TEST(SmallMarks, OverwatchAndJamSitOnTheMarinesBack) {
         SCOPED_TRACE(c.name);
         GameState s = pictureBoard();
         s.board.map.set(12, 12, kLayerFloor, 1);
-        putMarine(s, 1, 12, 12, c.facing, kWeaponKinter).weaponState = c.state;
+        placeMarine(s, 1, {12, 12}, c.facing, kWeaponKinter).weaponState = c.state;
         EXPECT_EQ(smallOf(s, 12, 12), c.mark);
     }
 }
@@ -133,7 +133,7 @@ TEST(SmallMarks, OnlyMarinesInViewCarryThem) {
     s.board.marines[1].weaponState = kWeaponJammed;  // record 1 of the marine table: not this unit
     EXPECT_EQ(smallOf(s, 12, 12), std::nullopt);
 
-    putMarine(s, 1, 2, 12, kNorth, kWeaponKinter).weaponState = kWeaponJammed;  // column 2
+    placeMarine(s, 1, {2, 12}, kNorth, kWeaponKinter).weaponState = kWeaponJammed;  // column 2
     EXPECT_EQ(smallOf(s, 2, 12), std::nullopt);
 }
 
@@ -142,7 +142,7 @@ TEST(SmallMarks, ARingAndAMarkTogether) {
     s.turn.marinePhase = 1;
     s.turn.selectedMarine = 4;
     s.board.map.set(kLeft, 20, kLayerFloor, 1);
-    putMarine(s, 4, kLeft, 20, kSouth, kWeaponCannon).weaponState = kWeaponOverwatch;
+    placeMarine(s, 4, {kLeft, 20}, kSouth, kWeaponCannon).weaponState = kWeaponOverwatch;
     CellPicture p = composeCell(s, kLeft, 20);
     EXPECT_EQ(p.ring, (PlacedImage{bigImg(11), 0, -8}));
     EXPECT_EQ(p.small, (PlacedImage{smallImg(1), 8, 2}));

@@ -3,8 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "board_text.h"
-#include "harness.h"
+#include "scenario.h"
 
 namespace vaskorr {
 namespace {
@@ -30,10 +29,10 @@ E....+....................#
 ###########################)";
 
 std::string loadLine(const TempDir& dir) {
-    return "load " + dir.writeMap("tile.map", test::boardFromText(kBoard, 0, 0)) + "\n";
+    return test::loadMap(dir, "tile.map", test::boardFromText(kBoard, 0, 0));
 }
 
-std::vector<std::string> printed(const test::ScriptRun& run) {
+std::vector<std::string> printedText(const test::ScriptRun& run) {
     std::vector<std::string> lines;
     for (const auto& j : run.output) lines.push_back(j.dump());
     return lines;
@@ -47,7 +46,7 @@ TEST(TileCommand, PrintsTheComposedImagesExactly) {
                          "set cell 3 3 4 2\ntile 3 3\n");
     ASSERT_EQ(run.status, 0) << run.errors;
     EXPECT_EQ(
-        printed(run),
+        printedText(run),
         (std::vector<std::string>{
             R"({"tile":[0,2],"images":[["EntryList",2]],"ring":null,"small":null})",
             R"({"tile":[26,5],"images":[["EntryList",8]],"ring":null,"small":null})",
@@ -73,7 +72,7 @@ TEST(TileCommand, ASelectedMarineOnOverwatchAtTheViewsTopLeft) {
                   "set CenterX 18\ntile 1 1\n");
     ASSERT_EQ(run.status, 0) << run.errors;
     EXPECT_EQ(
-        printed(run),
+        printedText(run),
         (std::vector<std::string>{
             R"({"tile":[1,1],"images":[["FloorList",1],["MarineList",3]],"ring":["BigList",9],"small":["SmallList",1]})",
             R"({"tile":[1,1],"images":[["FloorList",1],["MarineList",3]],"ring":["BigList",12],"small":["SmallList",1]})",
@@ -89,7 +88,7 @@ TEST(TileCommand, ASingleCellRedrawShowsAnObjectAtOnce) {
     ASSERT_EQ(run.status, 0) << run.errors;
     const std::string composed =
         R"({"tile":[10,8],"images":[["FloorList",1],["MiscList",3],["FlameList",6]],"ring":null,"small":null})";
-    EXPECT_EQ(printed(run),
+    EXPECT_EQ(printedText(run),
               (std::vector<std::string>{R"({"call":"DrawTile","result":null})", composed,
                                         R"({"call":"Drawscrn","result":null})", composed}));
 }

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "board/view.h"
-#include "board_state.h"
 #include "cli/recording_platform.h"
+#include "scenario.h"
 
 namespace vaskorr {
 namespace {

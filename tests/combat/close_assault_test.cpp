@@ -2,7 +2,7 @@
 // facings that decide who dies, doors struck down, and the Skarrid's side of rollCloseCombat.
 #include <gtest/gtest.h>
 
-#include "combat_script.h"
+#include "scenario.h"
 
 namespace vaskorr {
 namespace {
@@ -42,13 +42,14 @@ TEST(CloseAssault, EveryWeaponPairingTieParryAndFacing) {
     };
     TempDir dir;
     for (const BlowCase& c : cases) {
-        const Json dump = runAndExpect(
-            shooterRoom(dir) + field("marine", 0, "closeCombat", c.weapon) +
-                skarridAt(0, 10, 14, c.skarridFacing) + marinePhase() + c.rolls + "click Assault\n",
-            {{"/marines/0/onBoard", c.marineAlive ? 1 : 0},
-             {"/skarrids/0/state", c.skarridAlive ? 1 : 0},
-             {"/vars/undoFlag", false}},
-            c.what);
+        const Json dump =
+            runAndExpect(shooterRoom(dir) + field("marine", 0, "closeCombat", c.weapon) +
+                             skarridAt(0, 10, 14, c.skarridFacing) + marinePhase(0) + c.rolls +
+                             "click Assault\n",
+                         {{"/marines/0/onBoard", c.marineAlive ? 1 : 0},
+                          {"/skarrids/0/state", c.skarridAlive ? 1 : 0},
+                          {"/vars/undoFlag", false}},
+                         c.what);
         if (c.marineAlive) {
             EXPECT_EQ(dump["marines"][0]["AP"], 3) << c.what;  // 1 AP whatever the outcome
         }
@@ -60,7 +61,7 @@ TEST(CloseAssault, EveryWeaponPairingTieParryAndFacing) {
     }
     const Json asked = runAndExpect(
         shooterRoom(dir) + field("marine", 0, "closeCombat", 1) + skarridAt(0, 10, 14) +
-            marinePhase() + dice({3, 4, 2, 1}) + "answer no\nclick Assault\n",
+            marinePhase(0) + dice({3, 4, 2, 1}) + "answer no\nclick Assault\n",
         {{"/boxes/0/title", "Combat tied at 4"}, {"/boxes/0/text", "Do you wish to parry?"}},
         "the question");
     EXPECT_TRUE(contains(asked["sounds"], "\\sound\\parry.wav"));
@@ -79,7 +80,7 @@ TEST(CloseAssault, DoorsBreakOnSixOrMore) {
     for (const Case& c : cases) {
         const ScriptRun run =
             runScript(shooterRoom(dir) + field("marine", 0, "closeCombat", c.weapon) +
-                      doorAt(10, 14, kDoorClosed) + marinePhase() + dice({c.die, 1, 1, 1}) +
+                      doorAt(10, 14, kDoorClosed) + marinePhase(0) + dice({c.die, 1, 1, 1}) +
                       "click Assault\ndump\ncell 10 14\n");
         ASSERT_EQ(run.status, 0) << run.errors;
         EXPECT_EQ(run.output.back()["layers"][kLayerDoor], c.door) << c.weapon << " " << c.die;
@@ -97,7 +98,7 @@ TEST(CloseAssault, TheSkarridSideReadsAssResult) {
     TempDir dir;
     const std::string swordsman = shooterRoom(dir) + field("marine", 0, "closeCombat", 1) +
                                   field("marine", 0, "weaponState", kWeaponOverwatch) +
-                                  marinePhase();
+                                  marinePhase(0);
     // From behind: a plain die and no parry; the overwatch ends.
     runAndExpect(
         swordsman + skarridAt(0, 10, 16, kNorth) + dice({4, 4, 1, 1}) + skarridStrikes(10, 16),

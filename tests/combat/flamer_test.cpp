@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "combat_script.h"
+#include "scenario.h"
 
 namespace vaskorr {
 namespace {
@@ -14,7 +14,7 @@ using namespace test;
 std::string flamerRoom(const TempDir& dir, int ammo = 12, int reloads = 1) {
     return shooterRoom(dir, kWeaponFlamer) + field("marine", 0, "ammo", ammo) +
            field("marine", 0, "reloads", reloads) + field("marine", 0, "target", 1) +
-           marinePhase() + "click kinter\n";
+           marinePhase(0) + "click kinter\n";
 }
 
 // The fire values of the `cell` lines printed, in order.

@@ -3,7 +3,7 @@
 // scripted fight reach the report.
 #include <gtest/gtest.h>
 
-#include "combat_script.h"
+#include "scenario.h"
 
 namespace vaskorr {
 namespace {
@@ -17,12 +17,13 @@ std::string hitAt(int x, int y) {
 
 TEST(Hits, AClosedDoorIsBlownOpenAndEveryHitIsCounted) {
     TempDir dir;
-    runAndExpect(shooterRoom(dir) + doorAt(10, 10, kDoorClosed) + marinePhase() + dice({6, 1, 1}) +
+    runAndExpect(shooterRoom(dir) + doorAt(10, 10, kDoorClosed) + marinePhase(0) + dice({6, 1, 1}) +
                      "click kinter\n",
                  {{"/vars/stats_Hits", 1}, {"/vars/stats_Shots", 1}, {"/marines/0/AP", 3}},
                  "a shot at a door");
-    const ScriptRun run = runScript(shooterRoom(dir) + doorAt(10, 10, kDoorClosed) + marinePhase() +
-                                    dice({6, 1, 1}) + "click kinter\ncell 10 10\n");
+    const ScriptRun run =
+        runScript(shooterRoom(dir) + doorAt(10, 10, kDoorClosed) + marinePhase(0) +
+                  dice({6, 1, 1}) + "click kinter\ncell 10 10\n");
     EXPECT_EQ(run.output.back()["layers"][kLayerDoor], kDoorDestroyed);
     runAndExpect(shooterRoom(dir) + hitAt(3, 3), {{"/vars/stats_Hits", 1}}, "a hit on nothing");
 }
@@ -31,7 +32,7 @@ TEST(Hits, TheDampingControlsGiveWayAtTheSecondHit) {
     TempDir dir;
     const std::string room = shooterRoom(dir) + "set Campaign 2\nset Mission 5\n" +
                              setCell(10, 10, kLayerObject, kObjectDamping) +
-                             "set TargetObject 28\n" + marinePhase();
+                             "set TargetObject 28\n" + marinePhase(0);
     const Json once = runAndExpect(room + hitAt(10, 10),
                                    {{"/vars/WinCount", 1}, {"/vars/TargetObject", 28}}, "one hit");
     EXPECT_TRUE(contains(once["messages"], "Damping controls hit!"));
@@ -42,7 +43,7 @@ TEST(Hits, TheDampingControlsGiveWayAtTheSecondHit) {
     EXPECT_EQ(twice.output.back()["layers"][kLayerObject], 0);
     EXPECT_EQ(twice.output.back()["layers"][kLayerOccupant], 0);
     // Only TORVAK 5 counts it a target for the scan.
-    runAndExpect(shooterRoom(dir) + setCell(10, 10, kLayerObject, kObjectDamping) + marinePhase() +
+    runAndExpect(shooterRoom(dir) + setCell(10, 10, kLayerObject, kObjectDamping) + marinePhase(0) +
                      "click kinter\n",
                  {{"/vars/stats_Shots", 0}}, "damping controls elsewhere");
 }
@@ -59,7 +60,7 @@ TEST(Hits, EachPodQuarterCountsDownItsOwnCounterAndIsWreckedWhereItStands) {
         const std::string room =
             shooterRoom(dir) + "set Campaign 3\nset Mission 5\nset OverFear 3\n" +
             setCell(10, 10, kLayerObject, c.object) + "set targetX 4\n" +
-            "set targetY 4\nset podHits " + std::to_string(c.counter) + " 2\n" + marinePhase();
+            "set targetY 4\nset podHits " + std::to_string(c.counter) + " 2\n" + marinePhase(0);
         const std::string what = "pod " + std::to_string(c.object);
         runAndExpect(room + hitAt(10, 10),
                      {{"/vars/podHits/" + std::to_string(c.counter), 1},

@@ -2,7 +2,7 @@
 // overwatch that the marine's own action breaks.
 #include <gtest/gtest.h>
 
-#include "combat_script.h"
+#include "scenario.h"
 
 namespace vaskorr {
 namespace {
@@ -86,7 +86,7 @@ TEST(AuxWeapon, OverwatchClearJamAndReloadAtTheirCosts) {
     for (const Case& c : cases) {
         runAndExpect(shooterRoom(dir, c.weapons) + field("marine", 0, "weaponState", c.state) +
                          field("marine", 0, "ammo", c.ammo) + field("marine", 0, "reloads", 1) +
-                         marinePhase() + "click btnAuxWeapon\n",
+                         marinePhase(0) + "click btnAuxWeapon\n",
                      {{"/marines/0/AP", c.apAfter},
                       {"/marines/0/weaponState", c.stateAfter},
                       {"/marines/0/ammo", c.ammoAfter},
@@ -99,7 +99,7 @@ TEST(AuxWeapon, OverwatchClearJamAndReloadAtTheirCosts) {
 TEST(AuxWeapon, TheMarinesOwnActionBreaksOverwatch) {
     TempDir dir;
     const std::string watching =
-        shooterRoom(dir) + field("marine", 0, "weaponState", 1) + marinePhase();
+        shooterRoom(dir) + field("marine", 0, "weaponState", 1) + marinePhase(0);
     const Json turned =
         runAndExpect(watching + "arrow 1\n", {{"/marines/0/weaponState", 0}}, "a turn");
     EXPECT_TRUE(contains(turned["messages"], "Overwatch broken"));

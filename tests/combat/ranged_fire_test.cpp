@@ -8,7 +8,7 @@
 
 #include "cli/driver.h"
 
-#include "combat_script.h"
+#include "scenario.h"
 
 namespace vaskorr {
 namespace {
@@ -38,7 +38,7 @@ TEST(StormKinter, EveryRowOfTheDiceTable) {
     TempDir dir;
     for (const KinterCase& c : cases) {
         const Json dump = runAndExpect(
-            shooterRoom(dir) + kTarget + marinePhase() + setVar("SusFireBonus", c.bonus) +
+            shooterRoom(dir) + kTarget + marinePhase(0) + setVar("SusFireBonus", c.bonus) +
                 "set tx 10\nset ty 10\n" + dice({c.d1, c.d2, c.d3}) + "call ShootAtSkarrid 0\n",
             {{"/skarrids/0/state", c.hit ? 0 : 1},
              {"/vars/stats_Hits", c.hit ? 1 : 0},
@@ -59,7 +59,7 @@ TEST(StormKinter, EveryRowOfTheDiceTable) {
 
 TEST(StormKinter, TheFireButtonShootsALoneTargetForOnePointAndStandingFireEarnsTheBonus) {
     TempDir dir;
-    const std::string room = shooterRoom(dir) + kTarget + marinePhase();
+    const std::string room = shooterRoom(dir) + kTarget + marinePhase(0);
     // A miss: one AP, one shot counted, the target remembered, the fire button's flash gone.
     runAndExpect(room + dice({5, 3, 1}) + "click kinter\n",
                  {{"/marines/0/AP", 3},
@@ -88,7 +88,7 @@ TEST(StormKinter, TheFireButtonShootsALoneTargetForOnePointAndStandingFireEarnsT
 
 TEST(StormKinter, MoveAndFireShootsAfterTheStepAtNoPointCost) {
     TempDir dir;
-    runAndExpect(shooterRoom(dir) + kTarget + marinePhase() + "click MFire_Button\n" +
+    runAndExpect(shooterRoom(dir) + kTarget + marinePhase(0) + "click MFire_Button\n" +
                      dice({6, 1, 1}) + "arrow 0\n",
                  {{"/marines/0/y", 14},
                   {"/marines/0/AP", 3},  // the step only
@@ -96,7 +96,7 @@ TEST(StormKinter, MoveAndFireShootsAfterTheStepAtNoPointCost) {
                   {"/vars/stats_Shots", 1},
                   {"/skarrids/0/state", 0}},
                  "a step then a free shot");
-    runAndExpect(shooterRoom(dir) + marinePhase() + "click MFire_Button\narrow 0\n",
+    runAndExpect(shooterRoom(dir) + marinePhase(0) + "click MFire_Button\narrow 0\n",
                  {{"/marines/0/AP", 3}, {"/vars/moveNfire", 0}, {"/vars/stats_Shots", 0}},
                  "no target: the shot is spent anyway");
     // Armed, then the player moves on: the shot was the first marine's, not the next one's (a
@@ -104,16 +104,16 @@ TEST(StormKinter, MoveAndFireShootsAfterTheStepAtNoPointCost) {
     const std::string flamer = gunnerAt(1, 12, 15, kNorth, kWeaponFlamer) +
                                field("marine", 1, "ammo", 12) + skarridAt(0, 12, 11);
     for (const char* away : {"click Nextmarine\n", "mapclick 12 15\n"}) {
-        runAndExpect(
-            shooterRoom(dir) + flamer + marinePhase() + "click MFire_Button\n" + away + "arrow 0\n",
-            {{"/vars/mIdx", 1},
-             {"/vars/moveNfire", 0},
-             {"/vars/Targeting", 0},
-             {"/marines/1/y", 14},
-             {"/marines/1/ammo", 12}},
-            away);
+        runAndExpect(shooterRoom(dir) + flamer + marinePhase(0) + "click MFire_Button\n" + away +
+                         "arrow 0\n",
+                     {{"/vars/mIdx", 1},
+                      {"/vars/moveNfire", 0},
+                      {"/vars/Targeting", 0},
+                      {"/marines/1/y", 14},
+                      {"/marines/1/ammo", 12}},
+                     away);
     }
-    runAndExpect(shooterRoom(dir) + marinePhase() + "set BlipsPerTurn 0\nclick MFire_Button\n" +
+    runAndExpect(shooterRoom(dir) + marinePhase(0) + "set BlipsPerTurn 0\nclick MFire_Button\n" +
                      "click TurnButton\n",
                  {{"/vars/moveNfire", 0}, {"/vars/TurnCount", 1}}, "nor does it last the turn");
 }
@@ -121,7 +121,7 @@ TEST(StormKinter, MoveAndFireShootsAfterTheStepAtNoPointCost) {
 TEST(StormKinter, SeveralTargetsAreRingedAndPickedOrCancelled) {
     TempDir dir;
     const std::string room =
-        shooterRoom(dir) + kTarget + skarridAt(1, 9, 10) + marinePhase() + "click kinter\n";
+        shooterRoom(dir) + kTarget + skarridAt(1, 9, 10) + marinePhase(0) + "click kinter\n";
     // Rings only: nothing spent, the board modal.
     runAndExpect(room,
                  {{"/vars/Targeting", 1},
@@ -152,8 +152,9 @@ TEST(StormKinter, SeveralTargetsAreRingedAndPickedOrCancelled) {
     // Rings from a move-and-fire step taken with the last point: a Skarrid out of sight behind him
     // keeps the choice open, and the shot picked then is still the free one.
     runAndExpect(shooterRoom(dir) + kTarget + skarridAt(1, 9, 10) + skarridAt(2, 10, 17) +
-                     field("marine", 0, "AP", 1) + marinePhase() + "click MFire_Button\narrow 0\n" +
-                     "mapclick 10 17\n" + dice({6, 1, 1}) + "mapclick 9 10\n",
+                     field("marine", 0, "AP", 1) + marinePhase(0) +
+                     "click MFire_Button\narrow 0\n" + "mapclick 10 17\n" + dice({6, 1, 1}) +
+                     "mapclick 9 10\n",
                  {{"/vars/Targeting", 0},
                   {"/vars/moveNfire", 0},
                   {"/marines/0/AP", 0},
@@ -165,7 +166,7 @@ TEST(StormKinter, SeveralTargetsAreRingedAndPickedOrCancelled) {
 
 TEST(StormKinter, DoubleSixOverkillHitsALoneNeighbourAtOnceOrWaitsForAPick) {
     TempDir dir;
-    const std::string room = shooterRoom(dir) + kTarget + marinePhase();
+    const std::string room = shooterRoom(dir) + kTarget + marinePhase(0);
     runAndExpect(room + skarridAt(1, 11, 10) +
                      "set tx 10\nset ty 10\nset old_x 10\nset old_y 10\n" + dice({6, 6, 1}) +
                      "call ShootAtSkarrid 0\n",
@@ -213,7 +214,7 @@ TEST(AssaultCannon, CountsHitsOnItsFirstThreeDiceAndJamsOnTheFourth) {
     TempDir dir;
     for (const Case& c : cases) {
         const Json dump =
-            runAndExpect(shooterRoom(dir, kWeaponCannon) + kTarget + marinePhase() +
+            runAndExpect(shooterRoom(dir, kWeaponCannon) + kTarget + marinePhase(0) +
                              dice({c.d1, c.d2, c.d3, c.d4}) + "click kinter\n",
                          {{"/vars/stats_Hits", c.hits},
                           {"/skarrids/0/state", c.hits > 0 ? 0 : 1},
@@ -231,7 +232,7 @@ TEST(AssaultCannon, ExtraHitsGoToPickedTargetsWhileNothingElseRuns) {
     // Three targets ringed; the pick at (10, 10) lands two hits: the first on it, the second
     // waits for a pick among the other two. Buttons and arrows meanwhile are ignored.
     const std::string shot = shooterRoom(dir, kWeaponCannon) + kTarget + skarridAt(1, 11, 11) +
-                             skarridAt(2, 9, 10) + marinePhase() + "click kinter\n" +
+                             skarridAt(2, 9, 10) + marinePhase(0) + "click kinter\n" +
                              dice({6, 5, 1, 1}) + "mapclick 10 10\n";
     const ScriptRun picked = runScript(shot + "click TurnButton\narrow 0\nmapclick 11 11\ndump\n");
     ASSERT_EQ(picked.status, 0) << picked.errors;
@@ -262,7 +263,8 @@ TEST(AssaultCannon, ExtraHitsGoToPickedTargetsWhileNothingElseRuns) {
     EXPECT_EQ(s.board.skarrids[1].state, 1);
     EXPECT_EQ(s.board.skarrids[2].state, 1);
     for (int x = 0; x <= s.board.maxX; ++x)
-        for (int y = 0; y <= s.board.maxY; ++y) EXPECT_NE(s.board.map.at(x, y, kLayerFire), kFireRing);
+        for (int y = 0; y <= s.board.maxY; ++y)
+            EXPECT_NE(s.board.map.at(x, y, kLayerFire), kFireRing);
 }
 
 }  // namespace

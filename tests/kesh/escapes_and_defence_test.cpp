@@ -10,8 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "kesh_stage.h"
-#include "state/text.h"
+#include "mission_stage.h"
 
 namespace vaskorr {
 namespace {
@@ -23,13 +22,6 @@ std::string arrow(int index) {
 }
 
 constexpr int kArrowSouthEast = 5;
-
-// The die face a draw of `sides` sides shows for a queued value.
-std::string draws(int sides, std::initializer_list<int> faces) {
-    std::string line = "rand";
-    for (int d : faces) line += concat(" ", std::to_string((d - 0.5) / sides));
-    return line + "\n";
-}
 
 // The cells whose object layer holds `object`, from the object layer printed last by `run`.
 std::vector<std::pair<int, int>> cellsHolding(const ScriptRun& run, int object) {
@@ -131,12 +123,12 @@ TEST(Kesh3, AUnitOnTheFloorWandersUpToThreeStepsRoundWallsAndFireOpeningDoors) {
         std::vector<int> doorsOpen;
     };
     const Case cases[] = {
-        {"a wall draws again; three steps", 14, "", draws(8, {N, E, E, E}), 17, {}},
-        {"opening a door is a step", 16, "", draws(8, {E, E, W}), 16, {18}},
+        {"a wall draws again; three steps", 14, "", dice({N, E, E, E}, 8), 17, {}},
+        {"opening a door is a step", 16, "", dice({E, E, W}, 8), 16, {18}},
         {"fire draws again; a door opened, then gone through",
          14,
          fireAt(15, 16, 2),
-         draws(8, {E, W, W, W}),
+         dice({E, W, W, W}, 8),
          12,
          {12}},
         {"walled in by fire: it stays", 14, fireAt(15, 16, 2) + fireAt(13, 16, 2), "", 14, {}},

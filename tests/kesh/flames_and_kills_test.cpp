@@ -6,14 +6,12 @@
 #include <utility>
 #include <vector>
 
-#include "kesh_stage.h"
+#include "mission_stage.h"
 
 namespace vaskorr {
 namespace {
 
 using namespace test;
-
-using Cells = std::vector<std::pair<int, int>>;
 
 // A 3 x 3 room from its north-west corner, in an order a chain can follow (each cell beside the
 // one before).

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "board_text.h"
 #include "map_check.h"
+#include "scenario.h"
 
 namespace vaskorr {
 namespace {

@@ -2,7 +2,7 @@
 // boards from a few rows.
 #include <gtest/gtest.h>
 
-#include "board_text.h"
+#include "scenario.h"
 
 namespace vaskorr {
 namespace {

@@ -2,7 +2,7 @@
 // exit squares.
 #include <gtest/gtest.h>
 
-#include "marine_script.h"
+#include "scenario.h"
 
 namespace vaskorr {
 namespace {
@@ -65,10 +65,10 @@ TEST(Blocking, MoveBlockedAnswersForEveryKindOfObstacle) {
 TEST(Blocking, TheDiagonalArrowFollowsTheRule) {
     TempDir dir;
     const std::string board = openBoard(dir) + marineAt(0, 10, 10);
-    runAndExpect(board + wallAt(10, 9) + marinePhase() + "arrow 4\n",
+    runAndExpect(board + wallAt(10, 9) + marinePhase(0) + "arrow 4\n",
                  {{"/marines/0/x", 10}, {"/marines/0/y", 10}, {"/marines/0/AP", 4}},
                  "wall at (10, 9)");
-    runAndExpect(board + wallAt(11, 10) + marinePhase() + "arrow 4\n",
+    runAndExpect(board + wallAt(11, 10) + marinePhase(0) + "arrow 4\n",
                  {{"/marines/0/x", 11}, {"/marines/0/y", 9}, {"/marines/0/AP", 3}},
                  "wall at (11, 10)");
 }

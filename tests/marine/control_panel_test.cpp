@@ -2,7 +2,7 @@
 // status label and the mission-object button, one row per situation.
 #include <gtest/gtest.h>
 
-#include "marine_script.h"
+#include "scenario.h"
 
 namespace vaskorr {
 namespace {

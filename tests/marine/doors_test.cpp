@@ -2,7 +2,7 @@
 // step into a closed door, and bulkheads.
 #include <gtest/gtest.h>
 
-#include "marine_script.h"
+#include "scenario.h"
 #include "state/text.h"
 
 namespace vaskorr {
@@ -53,7 +53,7 @@ TEST(Doors, TheDoorInFrontIsScannedFromTheSmallerCoordinateAndOfferedWhenWorkabl
     };
     TempDir dir;
     for (const FrontDoorCase& c : cases) {
-        auto run = runScript(openBoard(dir) + marineAt(0, 10, 10, c.facing) + c.board +
+        auto run = runScript(openBoard(dir) + marineAt(0, 10, 10, {.facing = c.facing}) + c.board +
                              "set MarinePhase 1\ncall SetButtons\n" +
                              "call Check_FS3_DoorX\ncall Check_FS3_DoorY\ndump\n");
         ASSERT_EQ(run.status, 0) << c.what << ": " << run.errors;
@@ -108,7 +108,7 @@ TEST(Doors, WorkingADoorCostsOnePointAndCannotBeUndone) {
     TempDir dir;
     for (const DoorActionCase& c : cases) {
         const std::string at = concat("/", std::to_string(c.doorX), "/", std::to_string(c.doorY));
-        auto run = runScript(openBoard(dir) + marineAt(0, 10, 10) + c.board + marinePhase() +
+        auto run = runScript(openBoard(dir) + marineAt(0, 10, 10) + c.board + marinePhase(0) +
                              "set moveNfire 1\n" + c.action + "layer 5\ndump\n");
         ASSERT_EQ(run.status, 0) << c.what << ": " << run.errors;
         EXPECT_EQ(printed(run, "rows").at(0)["rows"][c.doorY][c.doorX], c.door) << c.what;
@@ -129,7 +129,7 @@ TEST(Doors, WorkingADoorCostsOnePointAndCannotBeUndone) {
 TEST(Doors, TheButtonFollowsTheDoorAndADoorActionBreaksOverwatch) {
     TempDir dir;
     runAndExpect(openBoard(dir) + marineAt(0, 10, 10) + doorAt(10, 9, kDoorClosed) +
-                     field("marine", 0, "weaponState", kWeaponOverwatch) + marinePhase() +
+                     field("marine", 0, "weaponState", kWeaponOverwatch) + marinePhase(0) +
                      "click Doorbutton\n",
                  {{"/panel/Doorbutton/caption", "Close Door"},
                   {"/panel/Doorbutton/enabled", true},
@@ -140,9 +140,9 @@ TEST(Doors, TheButtonFollowsTheDoorAndADoorActionBreaksOverwatch) {
 
 TEST(Doors, OpenDoorAndCloseDoorChangeTheStateWithTheirSoundAndSpendNothing) {
     TempDir dir;
-    auto run =
-        runScript(openBoard(dir) + marineAt(0, 10, 10) + doorAt(5, 5, kDoorClosed) + marinePhase() +
-                  "call OpenDoor 5 5\ncell 5 5\ndump\ncall CloseDoor 5 5\n" + "cell 5 5\ndump\n");
+    auto run = runScript(
+        openBoard(dir) + marineAt(0, 10, 10) + doorAt(5, 5, kDoorClosed) + marinePhase(0) +
+        "call OpenDoor 5 5\ncell 5 5\ndump\ncall CloseDoor 5 5\n" + "cell 5 5\ndump\n");
     ASSERT_EQ(run.status, 0) << run.errors;
     const auto cells = printed(run, "layers");
     const auto dumps = printed(run, "vars");
@@ -166,7 +166,7 @@ TEST(Doors, ClosingABulkheadCrushesSkarridAndBlipsAroundItAndSealsIt) {
             alienAt("skarrid", 2, 12, 9) + alienAt("blip", 0, 11, 8) + alienAt("blip", 1, 11, 10) +
             setCell(11, 9, kLayerOccupant, kOccupantRemains) + "set RemainingBulkheads 2\n" +
             "set Campaign " + std::to_string(campaign) + "\nset Mission " +
-            std::to_string(mission) + "\n" + marinePhase() + "click Doorbutton\ncell 10 9\n" +
+            std::to_string(mission) + "\n" + marinePhase(0) + "click Doorbutton\ncell 10 9\n" +
             "cell 11 9\ncell 9 8\ndump\nclick Doorbutton\ncell 10 9\ndump\n");
         ASSERT_EQ(run.status, 0) << what << ": " << run.errors;
         const auto cells = printed(run, "layers");
@@ -204,7 +204,7 @@ TEST(Doors, ClosingABulkheadCrushesSkarridAndBlipsAroundItAndSealsIt) {
 TEST(Doors, ABulkheadAtTheCornerOfTheGridCrushesOnlyWhatIsOnIt) {
     TempDir dir;
     runAndExpect(openBoard(dir, openRoom(51, 51)) + marineAt(0, 10, 10) + bulkheadAt(50, 0) +
-                     alienAt("skarrid", 0, 49, 1) + marinePhase() + "call CloseDoor 50 0\n",
+                     alienAt("skarrid", 0, 49, 1) + marinePhase(0) + "call CloseDoor 50 0\n",
                  {{"/skarrids/0/state", kSkarridCrushed}}, "corner");
 }
 

@@ -2,7 +2,7 @@
 // another marine.
 #include <gtest/gtest.h>
 
-#include "marine_script.h"
+#include "scenario.h"
 
 namespace vaskorr {
 namespace {
@@ -34,8 +34,8 @@ TEST(MapClick, ALeftClickStepsAndARightClickTurnsTowardsTheCell) {
     };
     TempDir dir;
     for (const ClickCase& c : cases) {
-        runAndExpect(openBoard(dir) + marineAt(0, 10, 10, c.facing) + marinePhase() + "mapclick " +
-                         c.click + "\n",
+        runAndExpect(openBoard(dir) + marineAt(0, 10, 10, {.facing = c.facing}) + marinePhase(0) +
+                         "mapclick " + c.click + "\n",
                      {{"/marines/0/x", c.x},
                       {"/marines/0/y", c.y},
                       {"/marines/0/facing", c.facingAfter},
@@ -47,7 +47,7 @@ TEST(MapClick, ALeftClickStepsAndARightClickTurnsTowardsTheCell) {
 TEST(MapClick, ALeftClickOnAnotherMarineSelectsItAndTheOneLeftLosesItsAP) {
     TempDir dir;
     const std::string board =
-        openBoard(dir) + marineAt(0, 10, 10) + marineAt(1, 5, 5) + marinePhase();
+        openBoard(dir) + marineAt(0, 10, 10) + marineAt(1, 5, 5) + marinePhase(0);
     runAndExpect(board + "arrow 0\nmapclick 5 5\n",
                  {{"/vars/mIdx", 1},
                   {"/marines/0/AP", 0},

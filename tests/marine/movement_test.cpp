@@ -2,7 +2,7 @@
 // the overwatch break and the undo snapshot that every arrow takes, and the edge of the grid.
 #include <gtest/gtest.h>
 
-#include "marine_script.h"
+#include "scenario.h"
 
 namespace vaskorr {
 namespace {
@@ -58,8 +58,8 @@ TEST(Movement, ArrowsTurnOrStepAtTheCostOfTheStepTable) {
         const std::string what =
             "facing " + std::to_string(c.facing) + ", arrow " + std::to_string(c.arrow);
         const bool stepped = c.x != 10 || c.y != 10;
-        runAndExpect(openBoard(dir) + marineAt(0, 10, 10, c.facing) + marinePhase() + "arrow " +
-                         std::to_string(c.arrow) + "\n",
+        runAndExpect(openBoard(dir) + marineAt(0, 10, 10, {.facing = c.facing}) + marinePhase(0) +
+                         "arrow " + std::to_string(c.arrow) + "\n",
                      {{"/marines/0/facing", c.facingAfter},
                       {"/marines/0/x", c.x},
                       {"/marines/0/y", c.y},
@@ -74,8 +74,8 @@ TEST(Movement, ArrowsTurnOrStepAtTheCostOfTheStepTable) {
 
 TEST(Movement, AStepMovesTheMarksOfTheCellAndClearsTheOldOne) {
     TempDir dir;
-    auto run = runScript(openBoard(dir) + marineAt(3, 10, 10, kNorth) + "set mIdx 3\n" +
-                         marinePhase() + "arrow 4\ncell 10 10\ncell 11 9\n");
+    auto run = runScript(openBoard(dir) + marineAt(3, 10, 10, {.facing = kNorth}) + "set mIdx 3\n" +
+                         marinePhase(0) + "arrow 4\ncell 10 10\ncell 11 9\n");
     ASSERT_EQ(run.status, 0) << run.errors;
     const auto cells = printed(run, "layers");
     ASSERT_EQ(cells.size(), 2u);
@@ -102,7 +102,7 @@ TEST(Movement, PointsPayForTheTurnOrStepOrItIsRefused) {
     for (const PointsCase& c : cases) {
         // The key reaches the arrow handler whatever the panel shows; the handler checks.
         const char key = "86249317"[c.arrow];
-        runAndExpect(openBoard(dir) + marineAt(0, 10, 10) + marinePhase() + points(c.ap, c.cp) +
+        runAndExpect(openBoard(dir) + marineAt(0, 10, 10) + marinePhase(0) + points(c.ap, c.cp) +
                          "key " + key + "\n",
                      {{"/marines/0/x", c.x},
                       {"/marines/0/y", c.y},
@@ -116,7 +116,7 @@ TEST(Movement, PointsPayForTheTurnOrStepOrItIsRefused) {
 
 TEST(Movement, OrdersWaitWhileATargetIsChosenAndNeedAMarineOnTheBoard) {
     TempDir dir;
-    const std::string board = openBoard(dir) + marineAt(0, 10, 10) + marinePhase();
+    const std::string board = openBoard(dir) + marineAt(0, 10, 10) + marinePhase(0);
     runAndExpect(board + "set Targeting 1\nkey 8\nkey 4\n",
                  {{"/marines/0/y", 10}, {"/marines/0/facing", kNorth}, {"/vars/undoFlag", false}},
                  "targeting");
@@ -130,7 +130,7 @@ TEST(Movement, EveryArrowBreaksOverwatchEvenWhenTheStepIsRefused) {
     TempDir dir;
     runAndExpect(openBoard(dir) + marineAt(0, 10, 10) + wallAt(10, 9) +
                      field("marine", 0, "weaponState", kWeaponOverwatch) + "set SusFireBonus 1\n" +
-                     marinePhase() + "arrow 0\n",
+                     marinePhase(0) + "arrow 0\n",
                  {{"/marines/0/y", 10},
                   {"/marines/0/AP", 4},
                   {"/marines/0/weaponState", kWeaponReady},
@@ -142,15 +142,15 @@ TEST(Movement, EveryArrowBreaksOverwatchEvenWhenTheStepIsRefused) {
 
 TEST(Movement, AboutFaceCostsTwoTurnsOutsidePlacementAndNothingDuringIt) {
     TempDir dir;
-    const std::string board = openBoard(dir) + marineAt(0, 10, 10, kEast);
-    runAndExpect(board + marinePhase() + "click AboutFaceBtn\n",
+    const std::string board = openBoard(dir) + marineAt(0, 10, 10, {.facing = kEast});
+    runAndExpect(board + marinePhase(0) + "click AboutFaceBtn\n",
                  {{"/marines/0/facing", kWest},
                   {"/marines/0/AP", 2},
                   {"/vars/undoFlag", true},
                   {"/panel/AboutFaceBtn/enabled", true},
                   {"/sounds", Json::array({"\\sound\\marstep.wav", "\\sound\\marstep.wav"})}},
                  "marine phase");
-    runAndExpect(board + points(1, 0) + marinePhase() + "click AboutFaceBtn\n",
+    runAndExpect(board + points(1, 0) + marinePhase(0) + "click AboutFaceBtn\n",
                  {{"/marines/0/facing", kEast}, {"/marines/0/AP", 1}}, "offered only for 2 points");
     runAndExpect(board + "set PlacingMarines true\ncall SetButtons\nclick AboutFaceBtn\n",
                  {{"/marines/0/facing", kWest}, {"/marines/0/AP", 4}, {"/sounds", Json::array()}},
@@ -182,7 +182,7 @@ TEST(Movement, AMarineOnAnExitLeavesTheBoardAndTheMissionsThatCountItCountIt) {
                                   setCell(10, 9, kLayerFloor, 0) +
                                   setCell(10, 9, kLayerMarker, kMarkerExit) + "set Campaign " +
                                   std::to_string(c.campaign) + "\nset Mission " +
-                                  std::to_string(c.mission) + "\n" + marinePhase() + "arrow 0\n",
+                                  std::to_string(c.mission) + "\n" + marinePhase(0) + "arrow 0\n",
                               {{"/marines/0/onBoard", 0},
                                {"/marines/0/weaponState", kWeaponExited},
                                {"/vars/mIdx", 1},
@@ -200,10 +200,10 @@ TEST(Movement, AnOccupiedExitIsRefusedAndTheLastMarineOutEndsTheMission) {
     const std::string board = openBoard(dir) + marineAt(0, 10, 10) +
                               setCell(10, 9, kLayerFloor, 0) +
                               setCell(10, 9, kLayerMarker, kMarkerExit);
-    runAndExpect(board + alienAt("skarrid", 0, 10, 9) + marinePhase() + "arrow 0\n",
+    runAndExpect(board + alienAt("skarrid", 0, 10, 9) + marinePhase(0) + "arrow 0\n",
                  {{"/marines/0/onBoard", 1}, {"/marines/0/y", 10}, {"/marines/0/AP", 4}},
                  "a Skarrid on the exit");
-    runAndExpect(board + marinePhase() + "arrow 0\n",
+    runAndExpect(board + marinePhase(0) + "arrow 0\n",
                  {{"/marines/0/onBoard", 0}, {"/ended", true}, {"/report/result", 0}},
                  "the last one out");
 }
@@ -212,7 +212,7 @@ TEST(Movement, TheCarriedObjectFollowsItsCarrierAndComesBackWithTheUndo) {
     TempDir dir;
     auto run = runScript(
         openBoard(dir) + marineAt(0, 10, 10) + field("marine", 0, "cargo", kObjectDataUnit) +
-        "set mokX 10\nset mokY 10\n" + marinePhase() + "arrow 7\ndump\nclick btnUndo\ndump\n");
+        "set mokX 10\nset mokY 10\n" + marinePhase(0) + "arrow 7\ndump\nclick btnUndo\ndump\n");
     ASSERT_EQ(run.status, 0) << run.errors;
     const auto dumps = printed(run, "vars");
     ASSERT_EQ(dumps.size(), 2u);
@@ -231,7 +231,7 @@ TEST(Movement, AtTheEdgeOfTheGridNothingIsReadOrSteppedBeyondIt) {
     TempDir dir;
     auto run = runScript(
         openBoard(dir, openRoom(51, 51)) + setCell(50, 25, kLayerFloor, 1) +
-        setCell(50, 25, kLayerObject, 0) + marineAt(0, 50, 25, kEast) + marinePhase() +
+        setCell(50, 25, kLayerObject, 0) + marineAt(0, 50, 25, {.facing = kEast}) + marinePhase(0) +
         "call Check_FSX 50 1\ncall Move_Blocked 50 25 51 25\ncall Check_FS3_DoorX\n"
         "call Check_FS3_DoorY\narrow 1\narrow 4\n" +
         setCell(50, 25, kLayerFloor, 0) + "call Move_Blocked 50 25 51 25\nkey 6\nkey 9\ndump\n");

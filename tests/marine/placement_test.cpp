@@ -2,7 +2,7 @@
 // selecting, and turning with the right button. Nothing costs points.
 #include <gtest/gtest.h>
 
-#include "marine_script.h"
+#include "scenario.h"
 
 namespace vaskorr {
 namespace {

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "board/mission_texts.h"
-#include "mission_boards.h"
+#include "scenario.h"
 
 namespace vaskorr {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "mission_boards.h"
+#include "scenario.h"
 
 namespace vaskorr {
 namespace {

@@ -3,7 +3,7 @@
 // button offers to whom.
 #include <gtest/gtest.h>
 
-#include "mission_boards.h"
+#include "scenario.h"
 
 namespace vaskorr {
 namespace {
@@ -11,21 +11,17 @@ namespace {
 using test::Cells;
 using test::Json;
 
+// Opens a mission on a floored board from `dir` and ends the placement, no reinforcements coming.
+std::string opening(const test::TempDir& dir, const MapImage& map) {
+    return test::loadMap(dir, "m.map", map) + "set BlipsPerTurn 0\nclick TurnButton\n";
+}
+
 // Opens a mission on a floored board, ends the placement and runs `lines` (then dumps).
 Json play(const MapImage& map, const std::string& lines) {
     test::TempDir dir;
-    auto run = test::runScript("load " + dir.writeMap("m.map", map) +
-                               "\nset BlipsPerTurn 0\nclick TurnButton\n" + lines + "dump\n");
+    auto run = test::runScript(opening(dir, map) + lines + "dump\n");
     EXPECT_EQ(run.status, 0) << run.errors;
     return run.lastDump();
-}
-
-// The printed lines of a kind: dumps (with "vars") or cells (with "layers").
-std::vector<Json> printed(const test::ScriptRun& run, const char* member) {
-    std::vector<Json> lines;
-    for (const auto& line : run.output)
-        if (line.contains(member)) lines.push_back(line);
-    return lines;
 }
 
 const Json& marine(const Json& d, int k) {
@@ -81,9 +77,8 @@ TEST(DataUnit, FromTheFloorAFumbleLeavesItWhereItLay) {
     for (const char* die : {"0.0", "0.9"}) {
         SCOPED_TRACE(die);
         test::TempDir dir;
-        auto run = test::runScript("load " + dir.writeMap("m.map", dataUnitBoard()) +
-                                   "\nset BlipsPerTurn 0\nclick TurnButton\n" + dropIt + "rand " +
-                                   die + "\nclick cmdMOK\ncell 3 3\ndump\n");
+        auto run = test::runScript(opening(dir, dataUnitBoard()) + dropIt + "rand " + die +
+                                   "\nclick cmdMOK\ncell 3 3\ndump\n");
         ASSERT_EQ(run.status, 0) << run.errors;
         const bool fumbled = std::string(die) == "0.0";
         EXPECT_EQ(printed(run, "layers")[0]["layers"][kLayerObject], fumbled ? kObjectDataUnit : 0);
@@ -158,8 +153,8 @@ TEST(Toxins, AttachedToAnAirPumpTheyWinAtTheEndOfThePhase) {
     const MapImage map = test::missionBoard(3, 6, test::lattice(5, 3), test::lattice(5, 11));
     // Slot 4 at (3, 3) faces east: the pump goes in front of him.
     test::TempDir dir;
-    auto run = test::runScript("load " + dir.writeMap("m.map", map) +
-                               "\nset BlipsPerTurn 0\nclick TurnButton\nset cell 4 3 2 10\n"
+    auto run = test::runScript(opening(dir, map) +
+                               "set cell 4 3 2 10\n"
                                "set mIdx 4\ncall SetButtons\ndump\nclick cmdMOK\ndump\n"
                                "click TurnButton\ndump\n");
     ASSERT_EQ(run.status, 0) << run.errors;
@@ -183,9 +178,7 @@ TEST(Archive, PickedUpAndUndoneBackToTheFloor) {
     EXPECT_FALSE(taken["panel"]["cmdMOK"]["visible"]);
 
     test::TempDir dir;
-    auto run = test::runScript("load " + dir.writeMap("m.map", map) +
-                               "\nset BlipsPerTurn 0\nclick TurnButton\n" + pickUp +
-                               "click btnUndo\ncell 3 3\ndump\n");
+    auto run = test::runScript(opening(dir, map) + pickUp + "click btnUndo\ncell 3 3\ndump\n");
     ASSERT_EQ(run.status, 0) << run.errors;
     EXPECT_EQ(printed(run, "layers")[0]["layers"][kLayerObject], kObjectArchive);
     EXPECT_EQ(marine(run.lastDump(), 0)["cargo"], 0);
@@ -229,8 +222,8 @@ TEST(Console, EachMissionsConsoleActionAndItsEnd) {
         const MapImage map = test::missionBoard(c.campaign, c.mission, squad1,
                                                 c.campaign == 3 ? test::lattice(5, 11) : Cells{});
         test::TempDir dir;
-        auto run = test::runScript("load " + dir.writeMap("m.map", map) +
-                                   "\nset BlipsPerTurn 0\nclick TurnButton\nset mIdx 0\n"
+        auto run = test::runScript(opening(dir, map) +
+                                   "set mIdx 0\n"
                                    "set marine 0 facing 0\n" +
                                    c.setCells + "call SetButtons\ndump\nclick cmdMOK\ndump\n");
         ASSERT_EQ(run.status, 0) << run.errors;

@@ -2,7 +2,7 @@
 // random in the 3 x 3 block around the next square, facing a random way; no placement stage.
 #include <gtest/gtest.h>
 
-#include "mission_boards.h"
+#include "scenario.h"
 
 namespace vaskorr {
 namespace {

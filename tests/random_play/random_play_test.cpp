@@ -26,8 +26,7 @@ class RandomPlay : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(RandomPlay, GamesKeepTheInvariantsAndGetPastPlacement) {
     for (std::uint64_t seed : {1u, 2u}) {
-        cli::RandomGame game =
-            cli::playRandomGame(missionMap(GetParam()), seed, VASKORR_PROGRAM_FOLDER);
+        cli::RandomGame game = cli::playRandomGame(missionMap(GetParam()), seed, VASKORR_BIN_DIR);
         EXPECT_FALSE(game.failed()) << cli::replayScript(game);
         // The player begins the mission and plays turns; a capped game stops at a cap.
         EXPECT_TRUE(game.ended || game.turns >= 1) << cli::randomGameJson(game);
@@ -49,13 +48,11 @@ TEST(RandomPlayReplay, TheRecordedLinesReplayTheGame) {
     for (const char* map : {"12", "25", "34"}) {
         cli::RandomPlayOptions short_;
         short_.maxActions = 400;
-        cli::RandomGame game =
-            cli::playRandomGame(missionMap(map), 9, VASKORR_PROGRAM_FOLDER, short_);
+        cli::RandomGame game = cli::playRandomGame(missionMap(map), 9, VASKORR_BIN_DIR, short_);
         ASSERT_FALSE(game.failed()) << cli::replayScript(game);
         ASSERT_EQ(game.script.front(), "load " + missionMap(map));
 
-        test::ScriptRun replay =
-            test::runScript(scriptOf(game) + "dump\n", {9, VASKORR_PROGRAM_FOLDER});
+        test::ScriptRun replay = test::runScript(scriptOf(game) + "dump\n", {9, VASKORR_BIN_DIR});
         ASSERT_EQ(replay.status, 0) << replay.errors;
         const Json& d = replay.lastDump();
         EXPECT_EQ(d["vars"]["TurnCount"].get<int>(), game.turns) << map;
@@ -69,15 +66,15 @@ TEST(RandomPlayReplay, TheRecordedLinesReplayTheGame) {
 TEST(RandomPlayReplay, DifferentSeedsPlayDifferentGames) {
     cli::RandomPlayOptions short_;
     short_.maxActions = 200;
-    auto a = cli::playRandomGame(missionMap("11"), 1, VASKORR_PROGRAM_FOLDER, short_);
-    auto b = cli::playRandomGame(missionMap("11"), 2, VASKORR_PROGRAM_FOLDER, short_);
-    auto again = cli::playRandomGame(missionMap("11"), 1, VASKORR_PROGRAM_FOLDER, short_);
+    auto a = cli::playRandomGame(missionMap("11"), 1, VASKORR_BIN_DIR, short_);
+    auto b = cli::playRandomGame(missionMap("11"), 2, VASKORR_BIN_DIR, short_);
+    auto again = cli::playRandomGame(missionMap("11"), 1, VASKORR_BIN_DIR, short_);
     EXPECT_NE(a.script, b.script);
     EXPECT_EQ(a.script, again.script);
 }
 
 TEST(RandomPlayReplay, AMissingMapIsAFailedGameNotACrash) {
-    cli::RandomGame game = cli::playRandomGame("/no/such/folder/99.map", 1, VASKORR_PROGRAM_FOLDER);
+    cli::RandomGame game = cli::playRandomGame("/no/such/folder/99.map", 1, VASKORR_BIN_DIR);
     ASSERT_TRUE(game.failed());
     EXPECT_NE(game.problems.front().find("could not be opened"), std::string::npos)
         << game.problems.front();

@@ -3,14 +3,15 @@
 
 #include "board/sight.h"
 #include "cli/recording_platform.h"
-#include "sight_scenario.h"
+#include "scenario.h"
 
 namespace vaskorr {
 namespace {
 
-using test::alienLines;
+using test::alienAt;
+using test::facingOnly;
 using test::Json;
-using test::marineLines;
+using test::marineAt;
 using test::runScript;
 using test::setCell;
 using test::Spot;
@@ -22,11 +23,7 @@ constexpr int kBlipOfThree = 13;
 constexpr int kFalseContact = 25;
 
 std::string loadBoard(const TempDir& dir, const std::string& terrain) {
-    return "load " + dir.writeMap("reveal.map", test::boardFromText(terrain, 0, 0)) + "\n";
-}
-
-std::string blipLines(int k, Spot c) {
-    return alienLines("blip", k, c);
+    return test::loadMap(dir, "reveal.map", test::boardFromText(terrain, 0, 0));
 }
 
 std::string cellLine(Spot c) {
@@ -47,8 +44,9 @@ TEST(Reveal, ASeenBlipBecomesItsSkarridOnItsCellAndAnUnseenOneStays) {
     const Spot seen{3, 2}, behindWall{1, 5};
     auto run =
         runScript(loadBoard(dir, "#######\n#.....#\n#.....#\n#.....#\n#.....#\n#.#...#\n#######") +
-                  marineLines(0, kRoomMarine, kNorth) + blipLines(kBlipOfOne, seen) +
-                  blipLines(7, behindWall) +
+                  marineAt(0, kRoomMarine.x, kRoomMarine.y, facingOnly(kNorth)) +
+                  alienAt("blip", kBlipOfOne, seen.x, seen.y) +
+                  alienAt("blip", 7, behindWall.x, behindWall.y) +
                   "set blip 4 moved 1\nset skarrid 0 facing 3\n"
                   "set undoFlag true\ncall CheckBlips\ndump\n" +
                   cellLine(seen));
@@ -71,8 +69,9 @@ TEST(Reveal, ASeenBlipBecomesItsSkarridOnItsCellAndAnUnseenOneStays) {
 
 TEST(Reveal, NothingSeenChangesNothing) {
     TempDir dir;
-    auto run = runScript(loadBoard(dir, kRoom) + marineLines(0, kRoomMarine, kSouth) +
-                         blipLines(kBlipOfOne, {3, 2}) +
+    auto run = runScript(loadBoard(dir, kRoom) +
+                         marineAt(0, kRoomMarine.x, kRoomMarine.y, facingOnly(kSouth)) +
+                         alienAt("blip", kBlipOfOne, 3, 2) +
                          "set mIdx 6\nset undoFlag true\n"
                          "call CheckBlips\ncall IsBlipSeen 4\ndump\n");
     const Json& d = run.lastDump();
@@ -88,7 +87,8 @@ TEST(Reveal, FurtherSkarridTakeTheFirstFreeCellsClockwiseFromNorth) {
     TempDir dir;
     const Spot blip{2, 2};
     auto run = runScript(loadBoard(dir, "#####\n##.##\n##.##\n##.##\n##.##\n#####") +
-                         marineLines(0, {2, 4}, kNorth) + blipLines(kBlipOfThree, blip) +
+                         marineAt(0, 2, 4, facingOnly(kNorth)) +
+                         alienAt("blip", kBlipOfThree, blip.x, blip.y) +
                          "set blip 13 moved 1\ncall CheckBlips\ndump\n");
     ASSERT_EQ(run.status, 0) << run.errors;
     const Json& s = run.lastDump()["skarrids"];
@@ -109,9 +109,9 @@ TEST(Reveal, FurtherSkarridSkipFireClosedDoorsUnitsAndWalls) {
     //   flame (still fire), south-west an open door: the second Skarrid goes there, the third west.
     const Spot blip{2, 2};
     auto run = runScript(loadBoard(dir, "#####\n#..+#\n#...#\n#/.##\n#...#\n#####") +
-                         blipLines(kBlipOfThree, blip) + alienLines("skarrid", 0, {3, 2}) +
-                         setCell({2, 1}, kLayerFire, kFireBurning1) +
-                         setCell({2, 3}, kLayerFire, kFireFresh1) + "call FlipBlip 13\ndump\n");
+                         alienAt("blip", kBlipOfThree, blip.x, blip.y) +
+                         alienAt("skarrid", 0, 3, 2) + setCell(2, 1, kLayerFire, kFireBurning1) +
+                         setCell(2, 3, kLayerFire, kFireFresh1) + "call FlipBlip 13\ndump\n");
     ASSERT_EQ(run.status, 0) << run.errors;
     const Json& s = run.lastDump()["skarrids"];
     EXPECT_EQ(std::make_pair(s[1]["x"].get<int>(), s[1]["y"].get<int>()), std::make_pair(2, 2));
@@ -122,9 +122,10 @@ TEST(Reveal, FurtherSkarridSkipFireClosedDoorsUnitsAndWalls) {
 TEST(Reveal, SkarridWithNoFreeCellAroundAreLost) {
     TempDir dir;
     // The marine stands west of the blip; north burns, south is a closed door, the rest is wall.
-    auto run = runScript(loadBoard(dir, "######\n###.##\n##...#\n###+##\n######") +
-                         marineLines(0, {3, 2}, kEast) + blipLines(kBlipOfThree, {4, 2}) +
-                         setCell({3, 1}, kLayerFire, kFireBurning2) + "call CheckBlips\ndump\n");
+    auto run =
+        runScript(loadBoard(dir, "######\n###.##\n##...#\n###+##\n######") +
+                  marineAt(0, 3, 2, facingOnly(kEast)) + alienAt("blip", kBlipOfThree, 4, 2) +
+                  setCell(3, 1, kLayerFire, kFireBurning2) + "call CheckBlips\ndump\n");
     ASSERT_EQ(run.status, 0) << run.errors;
     const Json& d = run.lastDump();
     EXPECT_EQ(d["blips"][kBlipOfThree]["state"], kBlipUsedUp);
@@ -138,7 +139,7 @@ TEST(Reveal, SkarridWithNoFreeCellAroundAreLost) {
 TEST(Reveal, AHeldBlipSpreadsOverFloorlessCellsInsideTheUsedArea) {
     TempDir dir;
     const std::string board = "#####\n.#...\n E...\n# ...\n#####";
-    auto run = runScript(loadBoard(dir, board) + blipLines(kBlipOfThree, {1, 2}) +
+    auto run = runScript(loadBoard(dir, board) + alienAt("blip", kBlipOfThree, 1, 2) +
                          "set blip 13 hold 1\ncall FlipBlip 13\ndump\n");
     ASSERT_EQ(run.status, 0) << run.errors;
     const Json& s = run.lastDump()["skarrids"];
@@ -156,10 +157,11 @@ TEST(Reveal, AHeldBlipSpreadsOverFloorlessCellsInsideTheUsedArea) {
 TEST(Reveal, AFalseContactVanishesAndExposesTheBlipBehindIt) {
     TempDir dir;
     const Spot nearBlip{1, 3}, farBlip{1, 1};
-    auto run =
-        runScript(loadBoard(dir, "###\n#.#\n#.#\n#.#\n#.#\n###") + marineLines(0, {1, 4}, kNorth) +
-                  blipLines(kFalseContact, nearBlip) + blipLines(kBlipOfOne, farBlip) +
-                  "call CheckBlips\ndump\n" + cellLine(nearBlip) + cellLine(farBlip));
+    auto run = runScript(loadBoard(dir, "###\n#.#\n#.#\n#.#\n#.#\n###") +
+                         marineAt(0, 1, 4, facingOnly(kNorth)) +
+                         alienAt("blip", kFalseContact, nearBlip.x, nearBlip.y) +
+                         alienAt("blip", kBlipOfOne, farBlip.x, farBlip.y) +
+                         "call CheckBlips\ndump\n" + cellLine(nearBlip) + cellLine(farBlip));
     ASSERT_EQ(run.status, 0) << run.errors;
     const Json& d = run.output[1];
     EXPECT_EQ(d["blips"][kFalseContact]["state"], kBlipUsedUp);
@@ -173,8 +175,9 @@ TEST(Reveal, WithEveryRecordTakenTheBlipVanishes) {
     std::string crushed;
     for (int k = 0; k < kSkarridCount; ++k)
         crushed += "set skarrid " + std::to_string(k) + " state 2\n";
-    auto run = runScript(loadBoard(dir, kRoom) + marineLines(0, kRoomMarine, kNorth) +
-                         blipLines(kBlipOfThree, {3, 2}) + crushed +
+    auto run = runScript(loadBoard(dir, kRoom) +
+                         marineAt(0, kRoomMarine.x, kRoomMarine.y, facingOnly(kNorth)) +
+                         alienAt("blip", kBlipOfThree, 3, 2) + crushed +
                          "call FirstFreeSkarrid\ncall CheckBlips\ndump\n" + cellLine({3, 2}));
     ASSERT_EQ(run.status, 0) << run.errors;
     EXPECT_EQ(run.output[0], (Json{{"call", "FirstFreeSkarrid"}, {"result", -1}}));
@@ -197,15 +200,15 @@ TEST(Reveal, FirstFreeSkarridLeavesTheRecordFoundInI) {
 TEST(Reveal, RecordsThatStandNowhereRevealNothing) {
     TempDir dir;
     const Spot skarridCell{3, 2};
-    auto run =
-        runScript(loadBoard(dir, kRoom) + marineLines(0, kRoomMarine, kNorth) +
-                  alienLines("skarrid", 0, skarridCell) +
-                  // Blip 5 claims the Skarrid's cell; blip 6 is used up there.
-                  "set blip 5 state 1\nset blip 5 x 3\nset blip 5 y 2\n"
-                  "set blip 6 state 2\nset blip 6 x 3\nset blip 6 y 2\n"
-                  "call FlipBlip 5\ncall IsBlipSeen -1\ncall IsBlipSeen 27\ncall IsBlipSeen 6\n"
-                  "call FlipBlip 99\ncall FlipBlip 6\ndump\n" +
-                  cellLine(skarridCell));
+    auto run = runScript(
+        loadBoard(dir, kRoom) + marineAt(0, kRoomMarine.x, kRoomMarine.y, facingOnly(kNorth)) +
+        alienAt("skarrid", 0, skarridCell.x, skarridCell.y) +
+        // Blip 5 claims the Skarrid's cell; blip 6 is used up there.
+        "set blip 5 state 1\nset blip 5 x 3\nset blip 5 y 2\n"
+        "set blip 6 state 2\nset blip 6 x 3\nset blip 6 y 2\n"
+        "call FlipBlip 5\ncall IsBlipSeen -1\ncall IsBlipSeen 27\ncall IsBlipSeen 6\n"
+        "call FlipBlip 99\ncall FlipBlip 6\ndump\n" +
+        cellLine(skarridCell));
     ASSERT_EQ(run.status, 0) << run.errors;
     const Json& d = run.output[6];
     EXPECT_EQ(d["blips"][5]["state"], kBlipUsedUp);
@@ -225,16 +228,6 @@ class SpotterWatch : public cli::RecordingPlatform {
     }
 };
 
-void standMarine(GameState& s, int k, Spot c, int facing) {
-    MarineRecord& m = s.board.marines[static_cast<std::size_t>(k)];
-    m.onBoard = 1;
-    m.x = static_cast<i16>(c.x);
-    m.y = static_cast<i16>(c.y);
-    m.facing = static_cast<i16>(facing);
-    s.board.map.set(c.x, c.y, kLayerOccupant, kOccupantMarine);
-    s.board.map.set(c.x, c.y, kLayerIndex, k);
-}
-
 // Several marines see the blip: the lowest index on the board is the spotter, selected while the
 // reveal is drawn; the selection comes back afterwards. Marine 10 never spots.
 TEST(Reveal, TheLowestIndexedMarineOnTheBoardIsTheSpotter) {
@@ -250,10 +243,10 @@ TEST(Reveal, TheLowestIndexedMarineOnTheBoardIsTheSpotter) {
     s.board.blips[kBlipOfOne] = {.state = kBlipOnBoard, .x = 5, .y = 2, .count = 1};
     s.board.map.set(blip.x, blip.y, kLayerOccupant, kOccupantBlip);
     s.board.map.set(blip.x, blip.y, kLayerIndex, kBlipOfOne);
-    standMarine(s, 10, {9, 2}, kWest);  // sees it, but record 10 is never deployed
-    standMarine(s, 7, {5, 5}, kNorth);  // sees it
-    standMarine(s, 3, {2, 2}, kEast);   // sees it along its forward line: the spotter
-    standMarine(s, 1, {4, 1}, kNorth);  // right beside it, facing away
+    test::placeMarine(s, 10, {9, 2}, kWest);  // sees it, but record 10 is never deployed
+    test::placeMarine(s, 7, {5, 5}, kNorth);  // sees it
+    test::placeMarine(s, 3, {2, 2}, kEast);   // sees it along its forward line: the spotter
+    test::placeMarine(s, 1, {4, 1}, kNorth);  // right beside it, facing away
     s.board.marines[0] = {
         .onBoard = 0, .facing = kWest, .x = 8, .y = 2};  // would see it, not on board
     s.turn.selectedMarine = 9;

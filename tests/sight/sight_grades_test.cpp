@@ -2,7 +2,7 @@
 // viewer facing north and is played at all four facings.
 #include <gtest/gtest.h>
 
-#include "sight_scenario.h"
+#include "scenario.h"
 
 namespace vaskorr {
 namespace {
@@ -127,7 +127,8 @@ TEST(SightGrades, TurningTheViewerChangesTheGrade) {
     EXPECT_EQ(losGrade(layout, kWest), 0);
 }
 
-// `los` sets the shared cells and sightGradeOfWorkingCells leaves them as it found them; `call sightGradeOfWorkingCells` reads them.
+// `los` sets the shared cells and sightGradeOfWorkingCells leaves them as it found them; `call
+// sightGradeOfWorkingCells` reads them.
 TEST(SightGrades, LosSetsTheSharedCellsAndIsInLOSKeepsThem) {
     TempDir dir;
     const auto layout = test::layoutOf(test::drawingRows(corridorAhead(5)));
@@ -154,16 +155,18 @@ TEST(SightGrades, AViewerCellNamingNoLivingMarineSeesNothing) {
     const std::string los = test::losLine(layout.viewer, layout.target);
     const std::string base = test::sightSetup(dir, layout, kNorth);
     const std::string clearViewer =
-        "set marine 0 onBoard 0\n" + test::setCell(layout.viewer, kLayerOccupant, 0);
+        "set marine 0 onBoard 0\n" +
+        test::setCell(layout.viewer.x, layout.viewer.y, kLayerOccupant, 0);
     struct Stray {
         const char* what;
         std::string lines;
     } strays[] = {
         {"index beyond the marine table",
-         clearViewer + test::setCell(layout.viewer, kLayerIndex, 11)},
+         clearViewer + test::setCell(layout.viewer.x, layout.viewer.y, kLayerIndex, 11)},
         {"index far beyond every table",
-         clearViewer + test::setCell(layout.viewer, kLayerIndex, 32000)},
-        {"negative index", clearViewer + test::setCell(layout.viewer, kLayerIndex, -1)},
+         clearViewer + test::setCell(layout.viewer.x, layout.viewer.y, kLayerIndex, 32000)},
+        {"negative index",
+         clearViewer + test::setCell(layout.viewer.x, layout.viewer.y, kLayerIndex, -1)},
         {"dead marine", "set marine 0 facing 9\n"},
         {"facing out of range", "set marine 0 facing -3\n"},
     };
@@ -190,17 +193,17 @@ TEST(SightGrades, MalformedLosLinesAreRefused) {
 std::string floorEverywhere() {
     std::string lines;
     for (int y = 0; y <= kGridMax; ++y)
-        for (int x = 0; x <= kGridMax; ++x) lines += test::setCell({x, y}, kLayerFloor, 1);
+        for (int x = 0; x <= kGridMax; ++x) lines += test::setCell(x, y, kLayerFloor, 1);
     return lines;
 }
 
 // Cells off the board read as empty: a target there is never seen, and the edge ends every scan.
 TEST(SightGrades, TheEdgeOfTheBoardEndsEveryScan) {
     TempDir dir;
-    auto run = runScript("load " + dir.writeMap("open.map", test::blankMap(0, 0, 50, 50)) + "\n" +
-                         floorEverywhere() + test::marineLines(0, {0, 0}, kNorth) +
+    auto run = runScript(test::loadMap(dir, "open.map", test::blankMap(0, 0, 50, 50)) +
+                         floorEverywhere() + test::marineAt(0, 0, 0, test::facingOnly(kNorth)) +
                          "los 0 0 0 -1\nlos 0 0 -1 0\nlos 0 0 50 0\n" +
-                         test::marineLines(1, {50, 50}, kSouth) +
+                         test::marineAt(1, 50, 50, test::facingOnly(kSouth)) +
                          "los 50 50 50 51\nlos 50 50 0 50\nlos 50 50 49 49\n");
     ASSERT_EQ(run.status, 0) << run.errors;
     std::vector<int> grades;

@@ -6,15 +6,15 @@
 
 #include "board/entries.h"
 #include "board/reveal.h"
+#include "scenario.h"
 #include "skarrid/blips.h"
-#include "skarrid_board.h"
 #include "state/text.h"
 #include "turn/skarrid_phase.h"
 
 namespace vaskorr {
 namespace {
 
-using test::SkarridBoard;
+using test::BoardGame;
 using test::Spot;
 
 // Four entries on the north wall, void above them to wait in.
@@ -25,7 +25,7 @@ constexpr const char* kFourEntries =
     "#.......#\n"
     "#########";
 
-int blipsOnBoard(const SkarridBoard& b) {
+int blipsOnBoard(const BoardGame& b) {
     int n = 0;
     for (const BlipRecord& r : b.g.s.board.blips) n += r.state == kBlipOnBoard ? 1 : 0;
     return n;
@@ -40,7 +40,7 @@ class ArrivalRate : public ::testing::TestWithParam<RateCase> {};
 
 TEST_P(ArrivalRate, CountsFollowTheTurn) {
     const RateCase& c = GetParam();
-    SkarridBoard b(kFourEntries);
+    BoardGame b(kFourEntries);
     GameState& s = b.g.s;
     s.mission.blipsPerTurn = static_cast<i16>(c.perTurn);
     s.mission.laterBlipsPerTurn = static_cast<i16>(c.perTurn2);
@@ -61,8 +61,8 @@ INSTANTIATE_TEST_SUITE_P(Rates, ArrivalRate,
                                            RateCase{"stop wins over change", 1, 3, 2, 2, 2, 5, 0}));
 
 TEST(Arrival, NeverMoreThan27BlipsAndUsedRecordsComeBack) {
-    SkarridBoard b("                    \n" + std::string("#EEEEEEEEEEEEEEEEEE#\n") +
-                   "#..................#\n#..................#\n####################");
+    BoardGame b("                    \n" + std::string("#EEEEEEEEEEEEEEEEEE#\n") +
+                "#..................#\n#..................#\n####################");
     for (int k = 0; k < 20; ++k) b.g.s.board.blips[static_cast<std::size_t>(k)].state = kBlipUsedUp;
     bringInBlips(b.g, 5);  // 7 free records: enough
     EXPECT_EQ(blipsOnBoard(b), 5);
@@ -74,7 +74,7 @@ TEST(Arrival, NeverMoreThan27BlipsAndUsedRecordsComeBack) {
 
 TEST(Arrival, OneBlipPerEntrySpreadsThemAndASurplusReusesEntries) {
     for (int seed = 1; seed <= 20; ++seed) {
-        SkarridBoard b(kFourEntries);
+        BoardGame b(kFourEntries);
         b.rng.seed(static_cast<std::uint64_t>(seed));
         b.g.s.mission.oneBlipPerEntry = 1;
         bringInBlips(b.g, 4);
@@ -88,7 +88,7 @@ TEST(Arrival, OneBlipPerEntrySpreadsThemAndASurplusReusesEntries) {
 }
 
 TEST(Arrival, KeshOneNeverUsesItsThirdAndFourthEntries) {
-    SkarridBoard b(kFourEntries, 1, 1);
+    BoardGame b(kFourEntries, 1, 1);
     bringInBlips(b.g, 12);
     for (const BlipRecord& r : b.g.s.board.blips) {
         if (r.state != kBlipOnBoard) continue;
@@ -97,7 +97,7 @@ TEST(Arrival, KeshOneNeverUsesItsThirdAndFourthEntries) {
 }
 
 TEST(Arrival, AFullEntryFillsTheVoidAroundItThenTheWalls) {
-    SkarridBoard b(
+    BoardGame b(
         "   \n"
         "#E#\n"
         "#.#\n"
@@ -113,7 +113,7 @@ TEST(Arrival, AFullEntryFillsTheVoidAroundItThenTheWalls) {
 }
 
 TEST(Arrival, NoEntryNoBlip) {
-    SkarridBoard b("#####\n#...#\n#####");
+    BoardGame b("#####\n#...#\n#####");
     b.g.s.mission.blipsPerTurn = 3;
     b.g.s.options.blipsPerTurnModifier = 1;
     bringInBlips(b.g, 0);
@@ -122,7 +122,7 @@ TEST(Arrival, NoEntryNoBlip) {
 
 TEST(Arrival, ACrowdedEntryMakesTheNewcomerWaitTwoTurns) {
     for (bool crowded : {false, true}) {
-        SkarridBoard b(
+        BoardGame b(
             "   \n"
             "#E#\n"
             "#.#\n"
@@ -139,7 +139,7 @@ TEST(Arrival, ACrowdedEntryMakesTheNewcomerWaitTwoTurns) {
 }
 
 TEST(EntryTests, DirectionAndTheDepthRule) {
-    SkarridBoard b(
+    BoardGame b(
         "   #########\n"
         "   E.......#\n"
         "   #########");
@@ -156,9 +156,10 @@ TEST(EntryTests, DirectionAndTheDepthRule) {
 
 TEST(MapBlips, EachCellNamesTheRecordDrawnAndBeyond27TheRestLeave) {
     std::string rows = "##############################\n";
-    for (int y = 0; y < 3; ++y) rows += concat("#", std::string(10, '*'), std::string(18, '.'), "#\n");
+    for (int y = 0; y < 3; ++y)
+        rows += concat("#", std::string(10, '*'), std::string(18, '.'), "#\n");
     rows += "##############################";
-    SkarridBoard b(rows);
+    BoardGame b(rows);
     for (int x = 1; x <= 10; ++x)
         for (int y = 1; y <= 3; ++y) b.set({x, y}, kLayerIndex, 5);  // what the file says
     registerMapBlips(b.g);
@@ -181,7 +182,7 @@ TEST(PhaseReveal, WithinNineCellsABlipShowsItselfAFalseContactWithinTwo) {
         bool revealed;
     };
     for (Case c : {Case{4, 9, true}, Case{4, 10, false}, Case{25, 3, false}, Case{25, 2, true}}) {
-        SkarridBoard b(
+        BoardGame b(
             "##############\n"
             "#............#\n"
             "############.#\n"
@@ -196,7 +197,7 @@ TEST(PhaseReveal, WithinNineCellsABlipShowsItselfAFalseContactWithinTwo) {
 }
 
 TEST(LookAhead, ABlipWhosePathPassesADoorIntoSightIsRevealedWhereItStands) {
-    SkarridBoard b(
+    BoardGame b(
         "##########\n"
         "#........#\n"
         "####+#####\n"
@@ -209,7 +210,7 @@ TEST(LookAhead, ABlipWhosePathPassesADoorIntoSightIsRevealedWhereItStands) {
     EXPECT_EQ(b.at({8, 3}, kLayerOccupant), kOccupantSkarrid);
     EXPECT_EQ(b.at({4, 2}, kLayerDoor), kDoorClosed);
     // Without a marine looking down the far corridor nothing happens.
-    SkarridBoard c(
+    BoardGame c(
         "##########\n"
         "#........#\n"
         "####+#####\n"
@@ -228,7 +229,7 @@ TEST(BlipMove, MovesFourToSixCellsAndADoorCostsAMove) {
         int door, endX;
     };
     for (Case c : {Case{0.0, 0, 5}, Case{0.99, 0, 7}, Case{0.99, 4, 6}}) {
-        SkarridBoard b("################\n#..............#\n################");
+        BoardGame b("################\n#..............#\n################");
         b.marine(0, {14, 1}, kWest);
         b.blip(4, {1, 1});
         if (c.door) b.set({c.door, 1}, kLayerDoor, kDoorClosed);
@@ -245,7 +246,7 @@ TEST(BlipMove, MovesFourToSixCellsAndADoorCostsAMove) {
 TEST(BlipMove, AHeldBlipStaysAndAWaitingOneComesInWhenTheWayIsFree) {
     constexpr const char* kEntry = "#######\n#.....#\n###.###\n###E###\n       ";
     for (bool crowded : {false, true}) {
-        SkarridBoard b(kEntry);
+        BoardGame b(kEntry);
         b.marine(0, {3, 1}, kSouth);
         if (crowded) b.skarrid(0, {3, 2}, kNorth);
         b.blip(4, {3, 4});
@@ -257,7 +258,7 @@ TEST(BlipMove, AHeldBlipStaysAndAWaitingOneComesInWhenTheWayIsFree) {
         EXPECT_EQ((Spot{r.x, r.y}), crowded ? (Spot{3, 4}) : (Spot{3, 2})) << crowded;
         EXPECT_EQ(r.delay, crowded ? 1 : 0);
     }
-    SkarridBoard held(kEntry);
+    BoardGame held(kEntry);
     held.marine(0, {3, 1}, kSouth);
     held.blip(4, {3, 3}).hold = 1;
     moveBlip(held.g, 4);
@@ -269,7 +270,7 @@ class BlipCounts : public ::testing::TestWithParam<int> {};
 
 TEST_P(BlipCounts, ABlipBecomesThatManySkarridAroundItsCell) {
     const int count = GetParam();
-    SkarridBoard b("#######\n#.....#\n#.....#\n#.....#\n#######");
+    BoardGame b("#######\n#.....#\n#.....#\n#.....#\n#######");
     const int record = count == 0   ? 25
                        : count == 1 ? 0
                        : count == 2 ? 10
@@ -295,7 +296,7 @@ namespace vaskorr {
 namespace {
 
 TEST(OpeningAMap, EveryUnitRecordStartsFresh) {
-    test::SkarridBoard b(kFourEntries);
+    test::BoardGame b(kFourEntries);
     BlipRecord& blip = b.blip(3, {1, 1});
     blip.delay = 2;
     blip.hold = 1;

@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "board/kills.h"
+#include "scenario.h"
 #include "skarrid/skarrid_moves.h"
-#include "skarrid_board.h"
 
 namespace vaskorr {
 namespace {
 
-using test::SkarridBoard;
+using test::BoardGame;
 using test::Spot;
 
 // What the combat hooks were asked, for the scenarios that replace them.
@@ -54,7 +54,7 @@ constexpr const char* kDeadEnd =
     "#######";
 
 TEST_F(SkarridMove, FollowsItsWalkTurningForFreeAndAttacksWithItsLastPoint) {
-    SkarridBoard b(kDeadEnd);
+    BoardGame b(kDeadEnd);
     useRecordingCombat(b.g);
     b.marine(0, {6, 3}, kWest);
     b.skarrid(0, {1, 1}, kSouth);
@@ -76,7 +76,7 @@ constexpr const char* kCorridor = "##########\n#........#\n##########";
 
 TEST_F(SkarridMove, AboutFaceCostsAPointAQuarterTurnIsFree) {
     for (auto [facing, cells] : {std::pair{kWest, 5}, std::pair{kNorth, 6}}) {
-        SkarridBoard b(kCorridor);
+        BoardGame b(kCorridor);
         useRecordingCombat(b.g);
         b.marine(0, {8, 1}, kWest);
         b.set({8, 1}, kLayerOccupant, 0);  // the goal far off: the marine stands beyond the wall
@@ -98,7 +98,7 @@ TEST_F(SkarridMove, OpensADoorWhileThreePointsAtMostAreUsed) {
     // The door 2 cells ahead: a step, the door opened with the second point, four more steps.
     // The door 5 cells ahead: four steps used, the Skarrid stops in front of it.
     for (Case c : {Case{1, 3, kDoorOpen, 6}, Case{1, 6, kDoorClosed, 5}}) {
-        SkarridBoard b("############\n#..........#\n############");
+        BoardGame b("############\n#..........#\n############");
         useRecordingCombat(b.g);
         b.marine(0, {10, 1}, kWest);
         b.skarrid(0, {c.start, 1}, kEast);
@@ -111,7 +111,7 @@ TEST_F(SkarridMove, OpensADoorWhileThreePointsAtMostAreUsed) {
 }
 
 TEST_F(SkarridMove, ShutsAnEmptyOpenDoorWithItsLastPoint) {
-    SkarridBoard b("############\n#..........#\n############");
+    BoardGame b("############\n#..........#\n############");
     useRecordingCombat(b.g);
     b.marine(0, {10, 1}, kWest);
     b.skarrid(0, {1, 1}, kEast);
@@ -121,7 +121,7 @@ TEST_F(SkarridMove, ShutsAnEmptyOpenDoorWithItsLastPoint) {
     EXPECT_EQ(b.skarridRecord(0).x, 6);
     EXPECT_EQ(b.at({7, 1}, kLayerDoor), kDoorClosed);
     // The mission objects that must stay reachable keep their door open.
-    SkarridBoard kept("############\n#..........#\n############");
+    BoardGame kept("############\n#..........#\n############");
     kept.marine(0, {10, 1}, kWest);
     kept.skarrid(0, {1, 1}, kEast);
     kept.set({7, 1}, kLayerDoor, kDoorOpen);
@@ -144,7 +144,7 @@ class SkarridAttack : public SkarridMove, public ::testing::WithParamInterface<A
 
 TEST_P(SkarridAttack, EachOutcome) {
     const AttackCase& c = GetParam();
-    SkarridBoard b(kCorridor);
+    BoardGame b(kCorridor);
     useRecordingCombat(b.g);
     combat.outcome = c.outcome;
     b.marine(0, {5, 1}, c.marineFacing);
@@ -173,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
         AttackCase{"no decision", 0, kWest, false, false, 6, kWest}));
 
 TEST_F(SkarridMove, AttacksTheMissionObjectInsteadOfMarines) {
-    SkarridBoard b(kCorridor);
+    BoardGame b(kCorridor);
     b.marine(0, {2, 1}, kEast);
     b.skarrid(0, {5, 1}, kWest);
     b.set({7, 1}, kLayerObject, kObjectToxins);
@@ -193,7 +193,7 @@ TEST_F(SkarridMove, AttacksTheMissionObjectInsteadOfMarines) {
 // Bound for the toxins up the shaft, its way blocked by a blip, a marine at its side: it turns to
 // him and strikes, every time, instead of turning back and forth for free without end.
 TEST_F(SkarridMove, AfterTurningToATargetBesideItTheNextPassAttacks) {
-    SkarridBoard b(
+    BoardGame b(
         "#######\n"
         "###.###\n"
         "###.###\n"
@@ -216,7 +216,7 @@ TEST_F(SkarridMove, AfterTurningToATargetBesideItTheNextPassAttacks) {
 }
 
 TEST_F(SkarridMove, EveryActionInCloseFrontalSightDrawsOverwatchFire) {
-    SkarridBoard b(
+    BoardGame b(
         "################\n"
         "#..............#\n"
         "################");
@@ -232,7 +232,7 @@ TEST_F(SkarridMove, EveryActionInCloseFrontalSightDrawsOverwatchFire) {
 }
 
 TEST_F(SkarridMove, AKillingShotEndsTheMoveAndAJammedGunOnlyClicks) {
-    SkarridBoard b(
+    BoardGame b(
         "##########\n"
         "#........#\n"
         "##########");
@@ -244,7 +244,7 @@ TEST_F(SkarridMove, AKillingShotEndsTheMoveAndAJammedGunOnlyClicks) {
     EXPECT_EQ(b.soundCount("click"), 6);  // a click after each of the six steps
     EXPECT_TRUE(combat.shotsAt.empty());
     // The same corridor with the gun cleared: the second shot kills.
-    SkarridBoard c(
+    BoardGame c(
         "##########\n"
         "#........#\n"
         "##########");
@@ -259,7 +259,7 @@ TEST_F(SkarridMove, AKillingShotEndsTheMoveAndAJammedGunOnlyClicks) {
 
 TEST_F(SkarridMove, HesitatesUnderAStormKinterWhenFarFromItsGoal) {
     for (auto [distance, endX] : {std::pair{6, 5}, std::pair{5, 7}}) {
-        SkarridBoard b(
+        BoardGame b(
             "################\n"
             "#..............#\n"
             "################");
@@ -279,7 +279,7 @@ TEST_F(SkarridMove, AWaitingSkarridComesInOnlyWhenTheFloorBehindItsEntryIsFree) 
         "###E###\n"
         "       ";
     for (bool crowded : {false, true}) {
-        SkarridBoard b(kEntry);
+        BoardGame b(kEntry);
         useRecordingCombat(b.g);
         b.marine(0, {3, 1}, kSouth);
         if (crowded) b.skarrid(1, {3, 2}, kNorth);

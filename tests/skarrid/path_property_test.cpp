@@ -5,13 +5,13 @@
 #include <random>
 #include <vector>
 
+#include "scenario.h"
 #include "skarrid/pathing.h"
-#include "skarrid_board.h"
 
 namespace vaskorr {
 namespace {
 
-using test::SkarridBoard;
+using test::BoardGame;
 using test::Spot;
 
 constexpr int kW = 14, kH = 10;
@@ -148,7 +148,7 @@ TEST(PathProperty, WalkAndFollowerMatchAPlainReadingOnGeneratedBoards) {
             rows += '\n';
         }
         rows.pop_back();
-        SkarridBoard b(rows);
+        BoardGame b(rows);
         std::vector<Spot> floors;
         for (int x = 0; x < kW; ++x)
             for (int y = 0; y < kH; ++y)
@@ -186,7 +186,7 @@ TEST(PathProperty, WalkAndFollowerMatchAPlainReadingOnGeneratedBoards) {
         const int expected = plainNext(p, mover, expectedNext);
         const PathStep step = nextSkarridStep(b.g.s, 0);
         ASSERT_EQ(step.value, expected) << "board " << board;
-        ASSERT_EQ(SkarridBoard::cellOf(step), expectedNext) << "board " << board;
+        ASSERT_EQ(BoardGame::cellOf(step), expectedNext) << "board " << board;
         ++compared;
     }
     EXPECT_GT(compared, 2500);

@@ -2,14 +2,14 @@
 // step test and the follower.
 #include <gtest/gtest.h>
 
+#include "scenario.h"
 #include "skarrid/pathing.h"
 #include "skarrid/skarrid_moves.h"
-#include "skarrid_board.h"
 
 namespace vaskorr {
 namespace {
 
-using test::SkarridBoard;
+using test::BoardGame;
 using test::Spot;
 
 constexpr const char* kHall =
@@ -22,7 +22,7 @@ constexpr const char* kHall =
     "###########";
 
 TEST(GoalChoice, NearestMarineTiesToTheLowerIndexAndNoneIsMinusOne) {
-    SkarridBoard b(kHall);
+    BoardGame b(kHall);
     EXPECT_EQ(skarridGoal(b.g, 5, 3), -1);
     EXPECT_EQ(nearestMarineToBlip(b.g, 5, 3), -1);
     b.marine(4, {1, 1}, kNorth);  // distance 6
@@ -36,7 +36,7 @@ TEST(GoalChoice, NearestMarineTiesToTheLowerIndexAndNoneIsMinusOne) {
 }
 
 TEST(GoalChoice, SkarridGoForPreferredTargetsBlipsWeighEveryMarine) {
-    SkarridBoard b(kHall);
+    BoardGame b(kHall);
     b.marine(0, {2, 3}, kNorth);
     b.marine(1, {9, 1}, kNorth).target = 1;
     b.skarrid(0, {3, 3}, kNorth);
@@ -50,7 +50,7 @@ TEST(GoalChoice, SkarridGoForPreferredTargetsBlipsWeighEveryMarine) {
 }
 
 TEST(GoalChoice, MissionTargetCellComesFirst) {
-    SkarridBoard b(kHall);
+    BoardGame b(kHall);
     b.marine(0, {2, 3}, kNorth);
     b.g.s.board.targetX = 8;
     b.g.s.board.targetY = 2;
@@ -67,7 +67,7 @@ constexpr const char* kDeadEnd =
     "#######";
 
 TEST(PathWalk, BacksUpOutOfADeadEndAndNumbersOnFromTheHighestStep) {
-    SkarridBoard b(kDeadEnd);
+    BoardGame b(kDeadEnd);
     b.marine(0, {6, 3}, kWest);
     b.skarrid(0, {1, 1}, kSouth);
     // The walk's last choice is the goal: the marine's cell beside its last step.
@@ -82,7 +82,7 @@ TEST(PathWalk, BacksUpOutOfADeadEndAndNumbersOnFromTheHighestStep) {
     // The follower cuts out the dead end: from the start straight to step 4.
     const PathStep first = nextSkarridStep(b.g.s, 0);
     EXPECT_EQ(first.value, 4);
-    EXPECT_EQ(SkarridBoard::cellOf(first), (Spot{1, 2}));
+    EXPECT_EQ(BoardGame::cellOf(first), (Spot{1, 2}));
     // At the last cell of the walk, beside the goal, there is no next cell.
     const PathStep last = nextStepFrom(b.g.s, 5, 3);
     EXPECT_EQ(last.value, 0);
@@ -90,7 +90,7 @@ TEST(PathWalk, BacksUpOutOfADeadEndAndNumbersOnFromTheHighestStep) {
 }
 
 TEST(PathWalk, AUnitOnItsGoalKeepsItsStartMark) {
-    SkarridBoard b(kHall);
+    BoardGame b(kHall);
     b.skarrid(0, {4, 2}, kNorth);
     b.g.s.board.targetX = 4;
     b.g.s.board.targetY = 2;
@@ -100,7 +100,7 @@ TEST(PathWalk, AUnitOnItsGoalKeepsItsStartMark) {
 }
 
 TEST(PathWalk, AWalkThatStepsOntoTheTargetCellMarksItWith99) {
-    SkarridBoard b(kHall);
+    BoardGame b(kHall);
     b.skarrid(0, {1, 3}, kEast);
     b.g.s.board.targetX = 4;
     b.g.s.board.targetY = 3;
@@ -111,7 +111,7 @@ TEST(PathWalk, AWalkThatStepsOntoTheTargetCellMarksItWith99) {
 }
 
 TEST(PathWalk, AUnitOutsideTheFloorStartsOnItsEntry) {
-    SkarridBoard b(
+    BoardGame b(
         "#######\n"
         "#.....#\n"
         "#.....#\n"
@@ -138,7 +138,7 @@ TEST(PathWalk, AWalkEndsAfter200Steps) {
         rows += row + "\n";
     }
     rows.pop_back();
-    SkarridBoard b(rows);
+    BoardGame b(rows);
     b.marine(0, {1, 39}, kNorth);
     b.skarrid(0, {1, 1}, kSouth);
     markSkarridPath(b.g, 0, 0);
@@ -157,7 +157,7 @@ class NeighbourScores : public ::testing::TestWithParam<ScoreCase> {};
 
 TEST_P(NeighbourScores, FollowTheDirectionTable) {
     const ScoreCase& c = GetParam();
-    SkarridBoard b(kHall);
+    BoardGame b(kHall);
     const Spot around[8] = {{5, 2}, {6, 2}, {6, 3}, {6, 4}, {5, 4}, {4, 4}, {4, 3}, {4, 2}};
     b.clearWalk();
     scoreNextMove(b.g, 5, 3, c.sx, c.sy);
@@ -173,19 +173,19 @@ INSTANTIATE_TEST_SUITE_P(
                       ScoreCase{-1, 1, {4, 3, 4, 5, 6, 7, 6, 5}}));  // south-west
 
 TEST(NeighbourChoice, TiesGoToTheEarlierNeighbourAndSkarridAndOverwatchLowerTheScore) {
-    SkarridBoard b(kHall);
+    BoardGame b(kHall);
     b.clearWalk();
     // Goal north-east: north and east score 6 each; north comes first... unless north-east is
     // best (7). Wall it off and north wins the tie.
     b.set({6, 2}, kLayerFloor, 0);
     PathStep step = scoreNextMove(b.g, 5, 3, 1, -1);
     EXPECT_EQ(step.value, 6);
-    EXPECT_EQ(SkarridBoard::cellOf(step), (Spot{5, 2}));
+    EXPECT_EQ(BoardGame::cellOf(step), (Spot{5, 2}));
     // A Skarrid on north: 4, so east wins.
     b.skarrid(3, {5, 2}, kNorth);
     step = scoreNextMove(b.g, 5, 3, 1, -1);
     EXPECT_EQ(step.value, 6);
-    EXPECT_EQ(SkarridBoard::cellOf(step), (Spot{6, 3}));
+    EXPECT_EQ(BoardGame::cellOf(step), (Spot{6, 3}));
     // A marine on overwatch looking north up column 6 has column 6 and the lane of column 5 in
     // its frontal zone: those cells lose OverFear, and north-west (5, out of its sight) wins.
     b.g.s.mission.overwatchFear = 3;
@@ -193,11 +193,11 @@ TEST(NeighbourChoice, TiesGoToTheEarlierNeighbourAndSkarridAndOverwatchLowerTheS
     step = scoreNextMove(b.g, 5, 3, 1, -1);
     EXPECT_EQ(b.at({6, 3}, kLayerScore), 3);
     EXPECT_EQ(b.at({5, 2}, kLayerScore), 1);
-    EXPECT_EQ(SkarridBoard::cellOf(step), (Spot{4, 2}));
+    EXPECT_EQ(BoardGame::cellOf(step), (Spot{4, 2}));
 }
 
 TEST(NeighbourChoice, AGoalDueWestNeverTakesTheEastCellAndBacksUp) {
-    SkarridBoard b(
+    BoardGame b(
         "#####\n"
         "#...#\n"
         "##.##\n"
@@ -219,11 +219,11 @@ TEST(NeighbourChoice, AGoalDueWestNeverTakesTheEastCellAndBacksUp) {
 }
 
 TEST(NeighbourChoice, AMarineOnTheDiagonalIsTheGoalBeforeAnyScoring) {
-    SkarridBoard b(kHall);
+    BoardGame b(kHall);
     b.marine(0, {6, 4}, kNorth);
     const PathStep step = scoreNextMove(b.g, 5, 3, 1, 1);
     EXPECT_EQ(step.value, kScoreGoal);
-    EXPECT_EQ(SkarridBoard::cellOf(step), (Spot{6, 4}));
+    EXPECT_EQ(BoardGame::cellOf(step), (Spot{6, 4}));
     // ... but a diagonal step onto a marine is never free, and with a target object the marine
     // is no goal at all.
     EXPECT_EQ(pathBlocked(b.g.s, 5, 3, 6, 4), 1);
@@ -242,7 +242,7 @@ class CornerRule : public ::testing::TestWithParam<CornerCase> {};
 
 TEST_P(CornerRule, ADiagonalStepNeedsOneFreeCorner) {
     const CornerCase& c = GetParam();
-    SkarridBoard b(kHall);
+    BoardGame b(kHall);
     auto put = [&](Spot s, int what) {
         if (what == 1) b.set(s, kLayerFloor, 0);           // no floor
         if (what == 2) b.set(s, kLayerDoor, kDoorClosed);  // a closed door
@@ -262,7 +262,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CornerCase{"unit, free", 3, 0, 0}));
 
 TEST(StepTest, FloorFireAndTheMoverOffTheFloor) {
-    SkarridBoard b(kHall);
+    BoardGame b(kHall);
     EXPECT_EQ(pathBlocked(b.g.s, 5, 3, 5, 2), 0);
     b.set({5, 2}, kLayerFire, kFireBurning2);
     EXPECT_EQ(pathBlocked(b.g.s, 5, 3, 5, 2), 1);
@@ -275,15 +275,15 @@ TEST(Follower, NeverReadsOutsideTheGridAtItsEdges) {
     std::string rows;
     for (int y = 0; y <= kGridMax; ++y) rows += std::string(kGridSize, '.') + "\n";
     rows.pop_back();
-    SkarridBoard b(rows);
+    BoardGame b(rows);
     b.marine(0, {25, 25}, kNorth);
     for (Spot corner : {Spot{0, 0}, Spot{50, 0}, Spot{0, 50}, Spot{50, 50}}) {
         b.skarrid(0, corner, kNorth);
         markSkarridPath(b.g, 0, 0);
         const PathStep step = nextSkarridStep(b.g.s, 0);
         EXPECT_GT(step.value, 0);
-        EXPECT_EQ(std::abs(SkarridBoard::cellOf(step).x - corner.x), 1);
-        EXPECT_EQ(std::abs(SkarridBoard::cellOf(step).y - corner.y), 1);
+        EXPECT_EQ(std::abs(BoardGame::cellOf(step).x - corner.x), 1);
+        EXPECT_EQ(std::abs(BoardGame::cellOf(step).y - corner.y), 1);
         b.set(corner, kLayerOccupant, 0);
         b.set(corner, kLayerIndex, 0);
     }

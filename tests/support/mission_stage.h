@@ -1,7 +1,7 @@
 // A mission played on its real map through the driver's script: the map opened and placement
 // ended, the board arranged for the moment that decides it with driver lines, that moment played
 // through the window's own handlers, and the after-action report read from the last dump.
-// It builds on the combat and marine scenario helpers, which vaskorr_map_tests puts on the path.
+// The programs that use it play the real maps of the build's program folder (VASKORR_BIN_DIR).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,7 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "combat_script.h"
+#include "scenario.h"
+#include "state/text.h"
 
 namespace vaskorr::test {
 
@@ -22,11 +23,6 @@ inline std::string missionMap(int campaign, int mission) {
 }
 
 inline const std::string kEndTurn = "click TurnButton\n";
-
-// A cell of the board.
-struct Spot {
-    int x = -1, y = -1;
-};
 
 // How a mission is opened.
 struct Opening {
@@ -81,7 +77,7 @@ class MissionStage {
     // Marine `k` stood in front of an exit, facing it, steps out through the arrow.
     MissionStage& stepOut(int k, Spot front, int facing) {
         moveMarine(k, front, facing);
-        return then("arrow " + std::to_string(facing) + "\n");
+        return then(concat("arrow ", std::to_string(facing), "\n"));
     }
 
     // Marine `k` gone from the board, as if it had fallen earlier.
@@ -100,7 +96,7 @@ class MissionStage {
     MissionStage& killAll(int spared = -1) {
         std::string lines;
         for (int k : marinesOnBoard())
-            if (k != spared) lines += "call KillMarine " + std::to_string(k) + "\n";
+            if (k != spared) lines += concat("call KillMarine ", std::to_string(k), "\n");
         return then(lines);
     }
 
@@ -137,7 +133,7 @@ class MissionStage {
 
   private:
     static std::string selection(int k) {
-        return "set mIdx " + std::to_string(k) + "\ncall SetButtons\n";
+        return concat("set mIdx ", std::to_string(k), "\ncall SetButtons\n");
     }
 
     std::string leaveCell(int k) const {
@@ -163,6 +159,13 @@ class MissionStage {
     mutable Json state_;
     mutable bool stale_ = true;
 };
+
+// KESH `mission` opened with the blips already on the board sent back as well as the
+// reinforcements held, so that no Skarrid phase rolls dice the scene has not queued; `placement`
+// false for the mission whose squad lands without placement.
+inline MissionStage keshStage(int mission, bool placement = true) {
+    return MissionStage(1, mission, {.endPlacement = placement, .clearBlips = true});
+}
 
 // What a run and its dumps show.
 inline std::vector<Json> dumpsOf(const ScriptRun& run) {

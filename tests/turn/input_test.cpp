@@ -7,7 +7,7 @@
 
 #include "board/pause.h"
 #include "cli/recording_platform.h"
-#include "turn_script.h"
+#include "scenario.h"
 
 namespace vaskorr {
 namespace {
@@ -66,7 +66,7 @@ TEST(Input, ThePanelOffersOnlyWhatThePhaseAllows) {
     TempDir dir;
     for (const auto& c : cases) {
         Session session;
-        ASSERT_EQ(session.run(loadBoard(dir) + marine(0, 10, 10)), 0);
+        ASSERT_EQ(session.run(openBlankBoard(dir) + marineAt(0, 10, 10, pointsOnly(kMarineAP))), 0);
         Game& g = session.game();
         g.panel[Button::TurnButton].enabled = c.placing;  // as placement leaves them
         g.panel[Button::Nextmarine].enabled = false;
@@ -103,7 +103,8 @@ struct KeyCase {
 
 TEST(Input, KeysGiveTheirCommandsOnlyWhileTheButtonIsOffered) {
     TempDir dir;
-    const std::string board = loadBoard(dir) + marine(0, 30, 20) + marine(1, 40, 40) +
+    const std::string board = openBlankBoard(dir) + marineAt(0, 30, 20, pointsOnly(kMarineAP)) +
+                              marineAt(1, 40, 40, pointsOnly(kMarineAP)) +
                               "set CenterX 25\nset CenterY 25\n" + marinePhase();
     const KeyCase cases[] = {
         {"key n\n", 1, 0, 37, {"\\sound\\select.wav"}},
@@ -125,7 +126,7 @@ TEST(Input, KeysGiveTheirCommandsOnlyWhileTheButtonIsOffered) {
 
 TEST(Input, CursorKeysScrollTheViewWithinItsBounds) {
     TempDir dir;
-    auto run = runScript(loadBoard(dir) + "set CenterX 20\nset CenterY 20\n" +
+    auto run = runScript(openBlankBoard(dir) + "set CenterX 20\nset CenterY 20\n" +
                          "keydown Left\nkeydown Up\nkeydown Up\ndump\n" +
                          "set CenterX 37\nset CenterY 44\nkeydown Right\nkeydown Down\ndump\n" +
                          "set CenterX 13\nset CenterY 6\nkeydown Left\nkeydown Up\ndump\n");
@@ -165,7 +166,7 @@ TEST(Input, BlipsPerTurnKeepsExactlyOneItemChecked) {
     TempDir dir;
     for (auto [menu, modifier] : choices) {
         // The option stays in force when another map is opened.
-        auto run = runScript(std::string("menu ") + menu + "\n" + loadBoard(dir) + "dump\n");
+        auto run = runScript(std::string("menu ") + menu + "\n" + openBlankBoard(dir) + "dump\n");
         ASSERT_EQ(run.status, 0) << run.errors;
         const auto& d = run.lastDump();
         EXPECT_EQ(d["vars"]["BlipsPerTurnModifier"], modifier) << menu;
@@ -175,8 +176,8 @@ TEST(Input, BlipsPerTurnKeepsExactlyOneItemChecked) {
 
 TEST(Input, ExitEndsTheProgramAndLaterInputIsSkipped) {
     TempDir dir;
-    auto run = runScript(loadBoard(dir) + marine(0, 10, 10) + marinePhase() +
-                         "menu mnuExit\nclick TurnButton\nkey n\ndump\n");
+    auto run = runScript(openBlankBoard(dir) + marineAt(0, 10, 10, pointsOnly(kMarineAP)) +
+                         marinePhase() + "menu mnuExit\nclick TurnButton\nkey n\ndump\n");
     ASSERT_EQ(run.status, 0) << run.errors;
     const auto& d = run.lastDump();
     EXPECT_TRUE(d["ended"]);

@@ -5,7 +5,7 @@
 #include <array>
 #include <initializer_list>
 
-#include "turn_script.h"
+#include "scenario.h"
 
 namespace vaskorr {
 namespace {
@@ -21,7 +21,8 @@ void showPlacementPanel(Game& g) {
 TEST(MissionStart, BeginMissionEndsPlacementAndStartsTheFirstTurn) {
     TempDir dir;
     Session session;
-    ASSERT_EQ(session.run(loadBoard(dir) + marine(0, 10, 10) + marine(1, 30, 30, 4) +
+    ASSERT_EQ(session.run(openBlankBoard(dir) + marineAt(0, 10, 10, pointsOnly(kMarineAP)) +
+                          marineAt(1, 30, 30, pointsOnly(4)) +
                           "set Campaign 1\nset Mission 2\nset PlacingMarines true\nset mIdx 1\n"
                           "set undoFlag true\nset undoX 3\nset stats_Shots 7\nset stats_Hits 2\n"
                           "set stats_Losses 1\nset KillCount 5\nset TurnCount 9\nset WinCount 2\n"
@@ -65,7 +66,7 @@ TEST(MissionStart, FinishSetupOpensEachMissionWithItsPhase) {
     for (const auto& o : openings) {
         std::string mission = line("set Campaign " + std::to_string(o.campaign)) +
                               line("set Mission " + std::to_string(o.mission));
-        auto run = runScript(loadBoard(dir) + marine(0, 20, 20, 2) + mission +
+        auto run = runScript(openBlankBoard(dir) + marineAt(0, 20, 20, pointsOnly(2)) + mission +
                              "set PlacingMarines true\nset marCP 2\nrand 0.99\n"
                              "call TurnButton_Click\ndump\n");
         ASSERT_EQ(run.status, 0) << run.errors;
@@ -92,8 +93,9 @@ TEST(MissionStart, FinishSetupOpensEachMissionWithItsPhase) {
 TEST(MissionStart, AMissionOutsideTheCampaignsKeepsWhateverPhaseItHas) {
     TempDir dir;
     for (int phase : {0, 1}) {
-        auto run = runScript(loadBoard(dir) + line("set MarinePhase " + std::to_string(phase)) +
-                             "rand 0\ncall FinishSetup\ndump\n");
+        auto run =
+            runScript(openBlankBoard(dir) + line("set MarinePhase " + std::to_string(phase)) +
+                      "rand 0\ncall FinishSetup\ndump\n");
         ASSERT_EQ(run.status, 0) << run.errors;
         const auto& d = run.lastDump();
         // No marine anywhere: a Skarrid phase, if one runs, finds nobody and the game goes on.
@@ -106,15 +108,17 @@ TEST(MissionStart, AMissionOutsideTheCampaignsKeepsWhateverPhaseItHas) {
 
 TEST(MissionStart, OpeningAMapMidMissionStartsAsCleanlyAsAFreshProgram) {
     TempDir dir;
-    std::string second = "load " + dir.writeMap("second.map", blankMap(0, 0, 40, 30)) + "\n";
+    std::string second = loadMap(dir, "second.map", blankMap(0, 0, 40, 30));
 
     Session played;
-    ASSERT_EQ(played.run(loadBoard(dir) + marine(0, 10, 10, 1) + marine(6, 12, 10) +
-                         alien("skarrid", 3, 20, 20) + alien("blip", 7, 30, 30) + marinePhase() +
-                         "set TurnCount 6\nset stats_Shots 3\nset KillCount 2\nset marCP 1\n"
-                         "call SaveUndo\nclick TurnButton\nclick Nextmarine\ncall SaveUndo\n"
-                         "set Targeting 1\nset TargetPicked false\ncall SetButtons\n"),
-              0)
+    ASSERT_EQ(
+        played.run(openBlankBoard(dir) + marineAt(0, 10, 10, pointsOnly(1)) +
+                   marineAt(6, 12, 10, pointsOnly(kMarineAP)) + alienAt("skarrid", 3, 20, 20) +
+                   alienAt("blip", 7, 30, 30) + marinePhase() +
+                   "set TurnCount 6\nset stats_Shots 3\nset KillCount 2\nset marCP 1\n"
+                   "call SaveUndo\nclick TurnButton\nclick Nextmarine\ncall SaveUndo\n"
+                   "set Targeting 1\nset TargetPicked false\ncall SetButtons\n"),
+        0)
         << played.notes();
     played.game().panel.KillLbl = "TOTAL KILLS: 2";
     played.game().panel[Button::kinter].caption = "Heavy Flamer";
@@ -134,7 +138,7 @@ std::string squadBoard(const TempDir& dir, std::initializer_list<std::array<int,
         map.grid.set(x, y, kLayerFloor, 1);
         map.grid.set(x, y, kLayerMarker, marker);
     }
-    return "load " + dir.writeMap("squads.map", map) + "\n";
+    return loadMap(dir, "squads.map", map);
 }
 
 TEST(MissionStart, ASquadShortOfStartSquaresPlaysWithTheMarinesItHas) {

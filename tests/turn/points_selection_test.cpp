@@ -1,7 +1,7 @@
 // Points and selection: what actions cost, who is selected next, the name line and the view.
 #include <gtest/gtest.h>
 
-#include "turn_script.h"
+#include "scenario.h"
 
 namespace vaskorr {
 namespace {
@@ -28,7 +28,7 @@ TEST(Points, ChangeAPSpendsActionPointsFirstThenTheCommandPool) {
     };
     TempDir dir;
     for (const auto& c : cases) {
-        auto run = runScript(loadBoard(dir) + marine(0, 10, 10, c.ap) +
+        auto run = runScript(openBlankBoard(dir) + marineAt(0, 10, 10, pointsOnly(c.ap)) +
                              line("set marCP " + std::to_string(c.cp)) +
                              line("call " + std::string(c.call)) + "dump\n");
         ASSERT_EQ(run.status, 0) << run.errors;
@@ -49,16 +49,21 @@ struct NextCase {
 
 TEST(Selection, NextMarineSkipsEmptyRecordsAndTakesTheRestOfAStartedMarinesAP) {
     const NextCase cases[] = {
-        {"an untouched marine keeps 4 AP", marine(0, 10, 10, 4) + marine(3, 12, 10), 3, 0, 4},
-        {"a marine that acted loses the rest", marine(0, 10, 10, 3) + marine(3, 12, 10), 3, 0, 0},
-        {"nothing left stays nothing", marine(0, 10, 10, 0) + marine(3, 12, 10), 3, 0, 0},
-        {"the only marine is selected again", marine(0, 10, 10, 2), 0, 0, 0},
+        {"an untouched marine keeps 4 AP",
+         marineAt(0, 10, 10, pointsOnly(4)) + marineAt(3, 12, 10, pointsOnly(kMarineAP)), 3, 0, 4},
+        {"a marine that acted loses the rest",
+         marineAt(0, 10, 10, pointsOnly(3)) + marineAt(3, 12, 10, pointsOnly(kMarineAP)), 3, 0, 0},
+        {"nothing left stays nothing",
+         marineAt(0, 10, 10, pointsOnly(0)) + marineAt(3, 12, 10, pointsOnly(kMarineAP)), 3, 0, 0},
+        {"the only marine is selected again", marineAt(0, 10, 10, pointsOnly(2)), 0, 0, 0},
         {"past record 10 round to the first",
-         marine(9, 10, 10, 1) + marine(0, 12, 10) + "set mIdx 9\n", 0, 9, 0},
+         marineAt(9, 10, 10, pointsOnly(1)) + marineAt(0, 12, 10, pointsOnly(kMarineAP)) +
+             "set mIdx 9\n",
+         0, 9, 0},
     };
     TempDir dir;
     for (const auto& c : cases) {
-        auto run = runScript(loadBoard(dir) + c.squad + marinePhase() +
+        auto run = runScript(openBlankBoard(dir) + c.squad + marinePhase() +
                              "call SaveUndo\nclick Nextmarine\ndump\n");
         ASSERT_EQ(run.status, 0) << run.errors;
         const auto& d = run.lastDump();
@@ -78,7 +83,8 @@ TEST(Selection, TheNameLineAndPointLabelsFollowTheSelection) {
     };
     TempDir dir;
     for (auto [weapons, suffix] : suffixes) {
-        auto run = runScript(loadBoard(dir) + marine(0, 10, 10, 1) + marine(1, 11, 10, 4) +
+        auto run = runScript(openBlankBoard(dir) + marineAt(0, 10, 10, pointsOnly(1)) +
+                             marineAt(1, 11, 10, pointsOnly(4)) +
                              line("set marine 1 weapons " + std::to_string(weapons)) +
                              "set marine 1 kills 12\nset marine 1 name SGT. VOSS\nset marCP 3\n" +
                              marinePhase() + "click Nextmarine\ndump\n");
@@ -92,10 +98,10 @@ TEST(Selection, TheNameLineAndPointLabelsFollowTheSelection) {
 TEST(Selection, WithNoMarineLeftTheMissionIsLostAtOnce) {
     TempDir dir;
     // Out of the squads, and the record beyond them that is never deployed.
-    const std::string boards[] = {"", marine(10, 5, 5),
+    const std::string boards[] = {"", marineAt(10, 5, 5, pointsOnly(kMarineAP)),
                                   "set marine 4 facing 9\nset marine 4 kills 2\n"};
     for (const auto& setup : boards) {
-        auto run = runScript(loadBoard(dir) + setup + marinePhase() +
+        auto run = runScript(openBlankBoard(dir) + setup + marinePhase() +
                              "click Nextmarine\ndump\nclick TurnButton\n");
         ASSERT_EQ(run.status, 0) << run.errors;
         const auto& d = run.lastDump();
@@ -121,10 +127,10 @@ TEST(Selection, MakeMarineVisibleRecentresOnlyOutsideTheView) {
     };
     TempDir dir;
     for (const auto& c : cases) {
-        auto run =
-            runScript(loadBoard(dir) + marine(2, c.x, c.y) + "set CenterX 20\nset CenterY 20\n" +
-                      line("set MarinePhase " + std::to_string(c.phase)) +
-                      "call MakeMarineVisible 2\ndump\n");
+        auto run = runScript(openBlankBoard(dir) + marineAt(2, c.x, c.y, pointsOnly(kMarineAP)) +
+                             "set CenterX 20\nset CenterY 20\n" +
+                             line("set MarinePhase " + std::to_string(c.phase)) +
+                             "call MakeMarineVisible 2\ndump\n");
         const auto& v = run.lastDump()["vars"];
         EXPECT_EQ(v["CenterX"], c.recentred ? c.x : 20) << c.phase << " " << c.x << "," << c.y;
         EXPECT_EQ(v["CenterY"], c.recentred ? c.y : 20) << c.phase << " " << c.x << "," << c.y;

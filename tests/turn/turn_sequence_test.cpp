@@ -1,7 +1,7 @@
 // End Turn: the Skarrid phase's bookkeeping and ranking, and the start of the next turn.
 #include <gtest/gtest.h>
 
-#include "turn_script.h"
+#include "scenario.h"
 
 namespace vaskorr {
 namespace {
@@ -11,7 +11,8 @@ using namespace test;
 TEST(EndTurn, EachTurnRestoresThePointsAndRollsTheCommandDieFromTheQueue) {
     TempDir dir;
     // Marine 0 has died; the selection still points at him. Record 10 is never in play.
-    auto run = runScript(loadBoard(dir) + marine(2, 20, 18, 1) + marine(5, 30, 30, 0) +
+    auto run = runScript(openBlankBoard(dir) + marineAt(2, 20, 18, pointsOnly(1)) +
+                         marineAt(5, 30, 30, pointsOnly(0)) +
                          "set marine 0 facing 9\nset marine 0 AP 3\nset marine 10 AP 1\n"
                          "set mIdx 0\nset marCP 0\nset TurnCount 4\nset SusFireBonus 2\n" +
                          marinePhase() + "call SaveUndo\n" +
@@ -46,12 +47,13 @@ TEST(EndTurn, BlipDelaysCountDownAndEveryBlipIsRankedByItsGoal) {
     TempDir dir;
     // The marine stands at (40, 5); the mission's target cell is (5, 40), the goal of every unit
     // that is free to move. A held blip keeps the distance to the nearest marine.
-    auto run = runScript(loadBoard(dir) + marine(0, 40, 5) + "set targetX 5\nset targetY 40\n" +
-                         alien("blip", 0, 5, 5) + "set blip 0 delay 2\nset blip 0 hold 1\n" +
-                         alien("blip", 1, 5, 6) + "set blip 1 delay 1\nset blip 1 hold 1\n" +
-                         alien("blip", 2, 6, 6, 2) + "set blip 2 delay 3\nset blip 2 moved 1\n" +
-                         "set blip 3 delay 3\n" + alien("skarrid", 4, 8, 36) +
-                         "set skarrid 4 moved 1\n" + marinePhase() + "click TurnButton\ndump\n");
+    auto run = runScript(openBlankBoard(dir) + marineAt(0, 40, 5, pointsOnly(kMarineAP)) +
+                         "set targetX 5\nset targetY 40\n" + alienAt("blip", 0, 5, 5) +
+                         "set blip 0 delay 2\nset blip 0 hold 1\n" + alienAt("blip", 1, 5, 6) +
+                         "set blip 1 delay 1\nset blip 1 hold 1\n" + alienAt("blip", 2, 6, 6, 2) +
+                         "set blip 2 delay 3\nset blip 2 moved 1\n" + "set blip 3 delay 3\n" +
+                         alienAt("skarrid", 4, 8, 36) + "set skarrid 4 moved 1\n" + marinePhase() +
+                         "click TurnButton\ndump\n");
     ASSERT_EQ(run.status, 0) << run.errors;
     const auto& blips = run.lastDump()["blips"];
     struct Expect {
@@ -79,10 +81,10 @@ TEST(EndTurn, BlipDelaysCountDownAndEveryBlipIsRankedByItsGoal) {
 TEST(EndTurn, UnitsFartherThanOneHundredFromTheirGoalDoNotAct) {
     TempDir dir;
     // The target cell lies off the board at (80, 45): (1, 24) is 100 away, (0, 24) is 101.
-    auto run =
-        runScript(loadBoard(dir) + marine(0, 50, 0) + "set targetX 80\nset targetY 45\n" +
-                  alien("blip", 5, 0, 24) + alien("blip", 6, 1, 24) + alien("skarrid", 0, 0, 23) +
-                  alien("skarrid", 1, 2, 24) + marinePhase() + "click TurnButton\ndump\n");
+    auto run = runScript(openBlankBoard(dir) + marineAt(0, 50, 0, pointsOnly(kMarineAP)) +
+                         "set targetX 80\nset targetY 45\n" + alienAt("blip", 5, 0, 24) +
+                         alienAt("blip", 6, 1, 24) + alienAt("skarrid", 0, 0, 23) +
+                         alienAt("skarrid", 1, 2, 24) + marinePhase() + "click TurnButton\ndump\n");
     ASSERT_EQ(run.status, 0) << run.errors;
     const auto& d = run.lastDump();
     EXPECT_EQ(d["blips"][5]["distance"], 101);
@@ -97,9 +99,9 @@ TEST(EndTurn, UnitsFartherThanOneHundredFromTheirGoalDoNotAct) {
 
 TEST(EndTurn, WithNoMarineAndNoTargetTheAliensWaitAndTheTurnStillEnds) {
     TempDir dir;
-    auto run =
-        runScript(loadBoard(dir) + "set targetX -1\nset mIdx 7\n" + alien("blip", 0, 10, 10) +
-                  alien("skarrid", 2, 12, 12) + marinePhase() + "click TurnButton\ndump\n");
+    auto run = runScript(openBlankBoard(dir) + "set targetX -1\nset mIdx 7\n" +
+                         alienAt("blip", 0, 10, 10) + alienAt("skarrid", 2, 12, 12) +
+                         marinePhase() + "click TurnButton\ndump\n");
     ASSERT_EQ(run.status, 0) << run.errors;
     const auto& d = run.lastDump();
     EXPECT_EQ(d["vars"]["TurnCount"], 1);
@@ -119,7 +121,7 @@ TEST(EndTurn, TorvakSixOpensItsSecondWaveEntriesFromTheFourthPhase) {
     };
     const Case cases[] = {{2, 6, 2, false}, {2, 6, 3, true}, {2, 6, 7, true}, {2, 5, 3, false}};
     for (const auto& c : cases) {
-        auto run = runScript(loadBoard(dir) + marine(0, 20, 20) +
+        auto run = runScript(openBlankBoard(dir) + marineAt(0, 20, 20, pointsOnly(kMarineAP)) +
                              "set cell 13 1 6 1\nset cell 9 30 6 1\n" +
                              line("set Campaign " + std::to_string(c.campaign)) +
                              line("set Mission " + std::to_string(c.mission)) +

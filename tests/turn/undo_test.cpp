@@ -1,7 +1,7 @@
 // Undo of the selected marine's last action: the snapshot, the restore, and who clears it.
 #include <gtest/gtest.h>
 
-#include "turn_script.h"
+#include "scenario.h"
 
 namespace vaskorr {
 namespace {
@@ -11,7 +11,7 @@ using namespace test;
 // Marine 0 at (10, 10), carrying the data unit, before an action; then the action's effects as a
 // step east onto (11, 10) would leave them.
 std::string snapshotThenStep() {
-    return marine(0, 10, 10, 3) +
+    return marineAt(0, 10, 10, pointsOnly(3)) +
            "set marine 0 cargo 27\nset marine 0 ammo 9\nset marine 0 reloads 1\nset marCP 2\n"
            "set cell 10 10 1 82\nset mokX 10\nset mokY 10\n" +
            marinePhase() + "call SaveUndo\ndump\n" +
@@ -23,7 +23,7 @@ std::string snapshotThenStep() {
 
 TEST(Undo, PutsTheMarineBackOnItsCellWithItsPointsAndWeapon) {
     TempDir dir;
-    auto run = runScript(loadBoard(dir) + snapshotThenStep() +
+    auto run = runScript(openBlankBoard(dir) + snapshotThenStep() +
                          "click btnUndo\ndump\ncell 10 10\ncell 11 10\n");
     ASSERT_EQ(run.status, 0) << run.errors;
     auto dumps = printed(run, "vars");
@@ -67,7 +67,7 @@ TEST(Undo, PutsTheMarineBackOnItsCellWithItsPointsAndWeapon) {
 TEST(Undo, ASecondUndoDoesNothing) {
     TempDir dir;
     Session session;
-    ASSERT_EQ(session.run(loadBoard(dir) + snapshotThenStep() + "click btnUndo\n"), 0);
+    ASSERT_EQ(session.run(openBlankBoard(dir) + snapshotThenStep() + "click btnUndo\n"), 0);
     Json before = session.dump();
     ASSERT_EQ(session.run("click btnUndo\ncall btnUndo_Click\n"), 0);
     Json after = session.dump();
@@ -80,8 +80,9 @@ TEST(Undo, TheTurnButtonAndANewSelectionDropTheSnapshot) {
     TempDir dir;
     const char* dropping[] = {"click TurnButton\n", "click Nextmarine\n", "key n\n", "key e\n"};
     for (const char* action : dropping) {
-        auto run = runScript(loadBoard(dir) + marine(0, 10, 10) + marine(1, 12, 10) +
-                             marinePhase() + "call SaveUndo\n" + action + "dump\n");
+        auto run = runScript(openBlankBoard(dir) + marineAt(0, 10, 10, pointsOnly(kMarineAP)) +
+                             marineAt(1, 12, 10, pointsOnly(kMarineAP)) + marinePhase() +
+                             "call SaveUndo\n" + action + "dump\n");
         ASSERT_EQ(run.status, 0) << run.errors;
         const auto& d = run.lastDump();
         EXPECT_FALSE(d["vars"]["undoFlag"]) << action;
