@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "board/sight.h"
-#include "harness.h"
 #include "map_check.h"
+#include "scenario.h"
 #include "state/map_loader.h"
 
 namespace vaskorr {
@@ -152,13 +152,7 @@ bool seesRoomWhole(const MapImage& map, const FlameRoom& room, int x, int y, int
     installMap(s, map, "room.map");
     if (s.board.map.at(x, y, kLayerDoor) == kDoorClosed)
         s.board.map.set(x, y, kLayerDoor, kDoorOpen);
-    MarineRecord& m = s.board.marines[0];
-    m.onBoard = 1;
-    m.facing = static_cast<i16>(facing);
-    m.x = static_cast<i16>(x);
-    m.y = static_cast<i16>(y);
-    s.board.map.set(x, y, kLayerOccupant, kOccupantMarine);
-    s.board.map.set(x, y, kLayerIndex, 0);
+    test::placeMarine(s, 0, {x, y}, facing);
     for (int ty = room.minY; ty <= room.minY + 2; ++ty)
         for (int tx = room.minX; tx <= room.minX + 2; ++tx)
             if (sightGrade(s, x, y, tx, ty) != kSightFrontalClose) return false;

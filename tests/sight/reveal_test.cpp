@@ -240,9 +240,7 @@ TEST(Reveal, TheLowestIndexedMarineOnTheBoardIsTheSpotter) {
     for (int y = 1; y < 10; ++y)
         for (int x = 1; x < 10; ++x) s.board.map.set(x, y, kLayerFloor, 1);
     const Spot blip{5, 2};
-    s.board.blips[kBlipOfOne] = {.state = kBlipOnBoard, .x = 5, .y = 2, .count = 1};
-    s.board.map.set(blip.x, blip.y, kLayerOccupant, kOccupantBlip);
-    s.board.map.set(blip.x, blip.y, kLayerIndex, kBlipOfOne);
+    test::placeBlip(s, kBlipOfOne, blip).count = 1;
     test::placeMarine(s, 10, {9, 2}, kWest);  // sees it, but record 10 is never deployed
     test::placeMarine(s, 7, {5, 5}, kNorth);  // sees it
     test::placeMarine(s, 3, {2, 2}, kEast);   // sees it along its forward line: the spotter
