@@ -29,9 +29,9 @@ void registerTurnProcedures(ProcedureTable& t) {
     t["mnuBPT2_Click"] = gameProc<chooseDoubleBlips>();
     t["mnuBPT3_Click"] = gameProc<chooseTripleBlips>();
     t["mnuBPT4_Click"] = gameProc<chooseQuadrupleBlips>();
-    t["mnuExit_Click"] = gameProc<exitGame>();
+    t["mnuExit_Click"] = gameProc<endProgram>();
 
-    t["TurnButton_Click"] = gameProc<endTurnOrder>();
+    t["TurnButton_Click"] = gameProc<endMarinePhase>();
     t["ChangeAP"] = gameProcOf1<spendActionPoints>();
     t["ChangeCP"] = gameProcOf1<spendCommandPoints>();
     t["GetNextMarine"] = gameProc<selectNextMarine>();

@@ -103,7 +103,7 @@ class Chooser {
 
     Option choose(int actionsThisTurn) {
         const GameState& s = g_.s;
-        if (clickable(g_, Button::TurnButton) && !awaitingOverkillPick(s)) {
+        if (clickable(g_, Button::Turn) && !awaitingOverkillPick(s)) {
             double pace = s.turn.placingMarines ? actionsThisTurn * kPlacementEndPace
                                                 : kTurnEndFloor + actionsThisTurn * kTurnEndPace;
             if (chance(std::min(pace, kTurnEndCeiling))) return {1, "click TurnButton", true};
@@ -127,7 +127,7 @@ class Chooser {
     std::vector<Option> placementOptions() {
         std::vector<Option> options;
         addArrows(options, 0.5);
-        if (clickable(g_, Button::Nextmarine)) options.push_back({1, "click Nextmarine"});
+        if (clickable(g_, Button::NextMarine)) options.push_back({1, "click Nextmarine"});
         std::vector<Cell> near = nearSelected(kNearRadius);
         if (!near.empty()) {
             options.push_back({6, mapclick(pick(near))});
@@ -147,10 +147,10 @@ class Chooser {
         std::vector<Option> options;
         for (int k = 0; k < kButtonCount; ++k) {
             const auto b = static_cast<Button>(k);
-            if (b == Button::TurnButton || !clickable(g_, b)) continue;
-            double weight = b == Button::MissStatbtn ? 0.3
-                            : b == Button::btnUndo   ? 1
-                                                     : kButtonWeight;
+            if (b == Button::Turn || !clickable(g_, b)) continue;
+            double weight = b == Button::MissionStatus ? 0.3
+                            : b == Button::Undo        ? 1
+                                                       : kButtonWeight;
             options.push_back(
                 {weight, "click " + std::string(buttonControl(b).name), b == Button::Assault});
         }

@@ -84,12 +84,12 @@ Json panelJson(const PanelState& p) {
     Json arrows = Json::array();
     for (bool enabled : p.arrows) arrows.push_back(Json{{"enabled", enabled}});
     o["Control"] = arrows;
-    o["lblAP"] = p.lblAP;
-    o["lblCP"] = p.lblCP;
-    o["MarineName"] = p.MarineName;
-    o["KillLbl"] = p.KillLbl;
-    const Rgb& c = p.wpnStatusColor;
-    o["WpnStatus"] = Json{{"caption", p.wpnStatus}, {"color", {c.r, c.g, c.b}}};
+    o["lblAP"] = p.actionPointsLabel;
+    o["lblCP"] = p.commandPointsLabel;
+    o["MarineName"] = p.marineName;
+    o["KillLbl"] = p.killsLabel;
+    const Rgb& c = p.weaponStatusColor;
+    o["WpnStatus"] = Json{{"caption", p.weaponStatus}, {"color", {c.r, c.g, c.b}}};
     return o;
 }
 

@@ -1,4 +1,4 @@
-// frmAbout: the program's name, version and credits. Modeless.
+// The about box: the program's name, version and credits. Modeless.
 #pragma once
 
 #include <QDialog>

@@ -1,4 +1,4 @@
-// frmBriefing: the mission briefing and the controls help, as HTML pages beside the program.
+// The mission briefing and the controls help, as HTML pages beside the program.
 // Modeless and kept on top; "Continue" closes it.
 #pragma once
 

@@ -98,10 +98,10 @@ QWidget* ControlPanelWidget::createLabels() {
     points->addWidget(kills_, 1);
     layout->addLayout(points);
 
-    wpnStatus_ = new QLabel(box);
-    wpnStatus_->setObjectName("WpnStatus");
-    wpnStatus_->setToolTip("State of the selected marine's weapon");
-    layout->addWidget(wpnStatus_);
+    weaponStatus_ = new QLabel(box);
+    weaponStatus_->setObjectName("WpnStatus");
+    weaponStatus_->setToolTip("State of the selected marine's weapon");
+    layout->addWidget(weaponStatus_);
     return box;
 }
 
@@ -123,11 +123,11 @@ QWidget* ControlPanelWidget::createButtons() {
     grid->setSpacing(4);
     // Two columns: turn and selection first, then the marine's own actions.
     constexpr std::array<std::array<Button, 2>, 5> kRows = {{
-        {Button::TurnButton, Button::Nextmarine},
-        {Button::MissStatbtn, Button::cmdMOK},
-        {Button::Doorbutton, Button::Assault},
-        {Button::kinter, Button::MFire_Button},
-        {Button::btnAuxWeapon, Button::btnUndo},
+        {Button::Turn, Button::NextMarine},
+        {Button::MissionStatus, Button::MissionObject},
+        {Button::Door, Button::Assault},
+        {Button::Fire, Button::MoveAndFire},
+        {Button::AuxWeapon, Button::Undo},
     }};
     for (int row = 0; row < static_cast<int>(kRows.size()); ++row)
         for (int column = 0; column < 2; ++column)
@@ -159,7 +159,7 @@ QWidget* ControlPanelWidget::createCompass() {
         grid->addWidget(arrow, kArrows[k].row, kArrows[k].column);
     }
     // The about-face button sits in the middle of the compass; its caption does not fit there.
-    QPushButton* about = makeButton(Button::AboutFaceBtn, box);
+    QPushButton* about = makeButton(Button::AboutFace, box);
     about->setFixedSize(kArrowSize, kArrowSize);
     about->setFont(big);
     grid->addWidget(about, 1, 1);
@@ -172,7 +172,7 @@ void ControlPanelWidget::mirror(const PanelState& panel) {
         QPushButton* button = buttons_[k];
         // A caption's "&" is a letter, not a mnemonic ("Move & Fire").
         QString caption = QString::fromStdString(state.caption).replace("&", "&&");
-        if (static_cast<Button>(k) == Button::AboutFaceBtn) {
+        if (static_cast<Button>(k) == Button::AboutFace) {
             button->setToolTip(caption + ": turn about, 180 degrees");
             caption = QString::fromUtf8("\u21BB");
         }
@@ -181,17 +181,17 @@ void ControlPanelWidget::mirror(const PanelState& panel) {
         button->setVisible(state.visible);
     }
     for (std::size_t k = 0; k < arrows_.size(); ++k) arrows_[k]->setEnabled(panel.arrows[k]);
-    setIfChanged(marineName_, panel.MarineName);
-    setIfChanged(ap_, panel.lblAP);
-    setIfChanged(cp_, panel.lblCP);
-    setIfChanged(kills_, panel.KillLbl);
-    setIfChanged(wpnStatus_, panel.wpnStatus);
-    const Rgb& c = panel.wpnStatusColor;
+    setIfChanged(marineName_, panel.marineName);
+    setIfChanged(ap_, panel.actionPointsLabel);
+    setIfChanged(cp_, panel.commandPointsLabel);
+    setIfChanged(kills_, panel.killsLabel);
+    setIfChanged(weaponStatus_, panel.weaponStatus);
+    const Rgb& c = panel.weaponStatusColor;
     const QColor colour(c.r, c.g, c.b);
-    if (wpnStatus_->palette().color(QPalette::WindowText) != colour) {
-        QPalette palette = wpnStatus_->palette();
+    if (weaponStatus_->palette().color(QPalette::WindowText) != colour) {
+        QPalette palette = weaponStatus_->palette();
         palette.setColor(QPalette::WindowText, colour);
-        wpnStatus_->setPalette(palette);
+        weaponStatus_->setPalette(palette);
     }
 }
 

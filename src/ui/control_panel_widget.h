@@ -42,7 +42,7 @@ class ControlPanelWidget : public QWidget {
     QLabel* ap_ = nullptr;
     QLabel* cp_ = nullptr;
     QLabel* kills_ = nullptr;
-    QLabel* wpnStatus_ = nullptr;
+    QLabel* weaponStatus_ = nullptr;
 };
 
 }  // namespace vaskorr::ui

@@ -117,9 +117,9 @@ QWidget* MainWindow::createCentralWidget() {
 }
 
 void MainWindow::createActions() {
-    mnuOpen_ = new QAction("&Open...", this);
-    mnuOpen_->setObjectName("mnuOpen");
-    connect(mnuOpen_, &QAction::triggered, this, [this] { run(openMapFromMenu); });
+    openAction_ = new QAction("&Open...", this);
+    openAction_->setObjectName("mnuOpen");
+    connect(openAction_, &QAction::triggered, this, [this] { run(openMapFromMenu); });
     // Exit and the Blips Per Turn choices run the game's handlers, the same as the driver's `menu`.
     const auto gameAction = [this](const MenuControl& item) {
         auto* action = new QAction(QString::fromUtf8(item.caption), this);
@@ -127,32 +127,32 @@ void MainWindow::createActions() {
         connect(action, &QAction::triggered, this, [this, &item] { run(item.handler); });
         return action;
     };
-    mnuExit_ = gameAction(*menuControlNamed("mnuExit"));
+    exitAction_ = gameAction(*menuControlNamed("mnuExit"));
     for (const MenuControl& item : menuControls()) {
         if (item.blipsPerTurn == 0) continue;
         QAction* action = gameAction(item);
         action->setCheckable(true);
-        mnuBPT_[static_cast<std::size_t>(item.blipsPerTurn - 1)] = action;
+        blipRateActions_[static_cast<std::size_t>(item.blipsPerTurn - 1)] = action;
     }
-    mnuAbout_ = new QAction("&About", this);
-    mnuAbout_->setObjectName("mnuAbout");
-    connect(mnuAbout_, &QAction::triggered, this, &MainWindow::showAbout);
+    aboutAction_ = new QAction("&About", this);
+    aboutAction_->setObjectName("mnuAbout");
+    connect(aboutAction_, &QAction::triggered, this, &MainWindow::showAbout);
 }
 
 void MainWindow::createMenus() {
     QMenu* game = menuBar()->addMenu("&Game");
     game->setObjectName("mnuGame");
-    game->addAction(mnuOpen_);
+    game->addAction(openAction_);
     game->addSeparator();
-    game->addAction(mnuExit_);
+    game->addAction(exitAction_);
 
     QMenu* options = menuBar()->addMenu("&Options");
     options->setObjectName("mnuOptions");
     QMenu* blips = options->addMenu("&Blips Per Turn");
     blips->setObjectName("mnuBlipsPerTurn");
-    for (QAction* action : mnuBPT_) blips->addAction(action);
+    for (QAction* action : blipRateActions_) blips->addAction(action);
 
-    menuBar()->addAction(mnuAbout_);
+    menuBar()->addAction(aboutAction_);
     syncMenus();
 }
 
@@ -171,8 +171,8 @@ void MainWindow::afterHandler() {
 }
 
 void MainWindow::syncMenus() {
-    for (std::size_t k = 0; k < mnuBPT_.size(); ++k)
-        mnuBPT_[k]->setChecked(blipsPerTurnChecked(game_.s, static_cast<int>(k) + 1));
+    for (std::size_t k = 0; k < blipRateActions_.size(); ++k)
+        blipRateActions_[k]->setChecked(blipsPerTurnChecked(game_.s, static_cast<int>(k) + 1));
 }
 
 bool MainWindow::loadArt(QString& error) {

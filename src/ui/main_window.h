@@ -1,4 +1,4 @@
-// frmVaskorr: the main window. It owns the one game and everything the player sees of it: the
+// The main window. It owns the one game and everything the player sees of it: the
 // board, the control panel, the scanner, the message panel and the menus. Every click, key and
 // menu command enters the game through run(), which mirrors the panel afterwards.
 #pragma once
@@ -83,10 +83,10 @@ class MainWindow : public QMainWindow {
     QHBoxLayout* compassRow_ = nullptr;
     bool scannerOnRight_ = true;
 
-    QAction* mnuOpen_ = nullptr;
-    QAction* mnuExit_ = nullptr;
-    std::array<QAction*, 4> mnuBPT_{};  // Normal, x2, x3, x4
-    QAction* mnuAbout_ = nullptr;
+    QAction* openAction_ = nullptr;
+    QAction* exitAction_ = nullptr;
+    std::array<QAction*, 4> blipRateActions_{};  // Normal, x2, x3, x4
+    QAction* aboutAction_ = nullptr;
     QPointer<QDialog> about_;
 };
 

@@ -1,4 +1,4 @@
-// frmAAreport: the after-action report. Modal and kept on top; "Continue" (or closing it) ends
+// The after-action report. Modal and kept on top; "Continue" (or closing it) ends
 // the program.
 #pragma once
 

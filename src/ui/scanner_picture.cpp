@@ -94,13 +94,13 @@ void drawUnitOrDoor(QPainter& painter, const GameState& s, int x, int y, const C
 
 void drawCell(QPainter& painter, const GameState& s, int x, int y, int scale, int inset) {
     const CellBox c{x * scale, y * scale, scale, inset};
-    // 1. Floor.
+    // Floor.
     if (s.board.map.at(x, y, kLayerFloor) != 0) painter.fillRect(c.whole(), kFloor);
-    // 2. Entry points and exits.
+    // Entry points and exits.
     drawMarkers(painter, s, x, y, c);
-    // 3. Units, or the bar of a closed door.
+    // Units, or the bar of a closed door.
     drawUnitOrDoor(painter, s, x, y, c);
-    // 4. Fire over everything.
+    // Fire over everything.
     const int fire = s.board.map.at(x, y, kLayerFire);
     if (fire >= 1 && fire <= 9) painter.fillRect(c.inset(), kFire);
 }

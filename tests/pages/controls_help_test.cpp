@@ -48,10 +48,10 @@ TEST(ControlsHelp, NamesEveryButtonCaptionAndMenuItem) {
     std::vector<std::string> captions = {kBeginMissionCaption,
                                          kEndTurnCaption,
                                          kNextMarineCaption,
-                                         design[Button::MissStatbtn].caption,
-                                         design[Button::MFire_Button].caption,
-                                         design[Button::AboutFaceBtn].caption,
-                                         design[Button::btnUndo].caption};
+                                         design[Button::MissionStatus].caption,
+                                         design[Button::MoveAndFire].caption,
+                                         design[Button::AboutFace].caption,
+                                         design[Button::Undo].caption};
     // Captions the rules give as play goes on.
     for (const char* c :
          {"Open Door", "Close Door", "Storm Kinter", "Assault Cannon", "Heavy Flamer",

@@ -35,9 +35,9 @@ TEST(Input, ADisabledOrHiddenControlDoesNothingWithANote) {
     Json before = session.dump();
     EXPECT_EQ(before["panel"]["TurnButton"]["caption"], "End Turn");  // no map: as designed
     ASSERT_EQ(session.run("click TurnButton\nkey e\narrow 2\n"), 0);
-    session.game().panel[Button::MissStatbtn] = {true, false, "Mission Status"};
+    session.game().panel[Button::MissionStatus] = {true, false, "Mission Status"};
     // The object button shown with nobody on the board to act: nothing changes either.
-    session.game().panel[Button::cmdMOK] = {true, true, "Get MOK"};
+    session.game().panel[Button::MissionObject] = {true, true, "Get MOK"};
     session.game().panel.arrows[5] = true;
     ASSERT_EQ(session.run("click MissStatbtn\nclick cmdMOK\narrow 5\n"), 0);
     Json after = session.dump();
@@ -68,8 +68,8 @@ TEST(Input, ThePanelOffersOnlyWhatThePhaseAllows) {
         Session session;
         ASSERT_EQ(session.run(openBlankBoard(dir) + marineAt(0, 10, 10, pointsOnly(kMarineAP))), 0);
         Game& g = session.game();
-        g.panel[Button::TurnButton].enabled = c.placing;  // as placement leaves them
-        g.panel[Button::Nextmarine].enabled = false;
+        g.panel[Button::Turn].enabled = c.placing;  // as placement leaves them
+        g.panel[Button::NextMarine].enabled = false;
         g.s.turn.marinePhase = static_cast<i16>(c.phase);
         g.s.turn.placingMarines = c.placing;
         g.s.turn.targeting = static_cast<i16>(c.targeting);

@@ -14,8 +14,8 @@ using namespace test;
 
 // The panel as startPlacement leaves it.
 void showPlacementPanel(Game& g) {
-    g.panel[Button::TurnButton] = {true, true, "Begin Mission"};
-    g.panel[Button::Nextmarine].enabled = false;
+    g.panel[Button::Turn] = {true, true, "Begin Mission"};
+    g.panel[Button::NextMarine].enabled = false;
 }
 
 TEST(MissionStart, BeginMissionEndsPlacementAndStartsTheFirstTurn) {
@@ -120,8 +120,8 @@ TEST(MissionStart, OpeningAMapMidMissionStartsAsCleanlyAsAFreshProgram) {
                    "set Targeting 1\nset TargetPicked false\ncall SetButtons\n"),
         0)
         << played.notes();
-    played.game().panel.KillLbl = "TOTAL KILLS: 2";
-    played.game().panel[Button::kinter].caption = "Heavy Flamer";
+    played.game().panel.killsLabel = "TOTAL KILLS: 2";
+    played.game().panel[Button::Fire].caption = "Heavy Flamer";
     ASSERT_EQ(played.run(second), 0);
 
     Session fresh;

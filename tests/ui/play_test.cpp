@@ -88,7 +88,7 @@ void PlayTest::kesh1PlaysTurnsThroughTheButtons() {
     QCOMPARE(int(s.mission.number), 1);
     QVERIFY(s.turn.placingMarines);
 
-    QPushButton* turn = window.controlPanel()->button(Button::TurnButton);
+    QPushButton* turn = window.controlPanel()->button(Button::Turn);
     QTest::mouseClick(turn, Qt::LeftButton);  // Begin Mission
     QCOMPARE(turn->text(), QString("End Turn"));
     QCOMPARE(int(s.turn.turnCount), 0);
@@ -122,11 +122,11 @@ void PlayTest::toxinsChangeHandsThroughTheObjectButton() {
     MainWindow& window = *opened;
     const GameState& s = window.game().s;
     ControlPanelWidget* panel = window.controlPanel();
-    QTest::mouseClick(panel->button(Button::TurnButton), Qt::LeftButton);  // Begin Mission
-    while (s.turn.selectedMarine != 4) QTest::mouseClick(panel->button(Button::Nextmarine), Qt::LeftButton);
+    QTest::mouseClick(panel->button(Button::Turn), Qt::LeftButton);  // Begin Mission
+    while (s.turn.selectedMarine != 4) QTest::mouseClick(panel->button(Button::NextMarine), Qt::LeftButton);
 
     const MarineRecord& carrier = s.board.marines[4];
-    QPushButton* object = panel->button(Button::cmdMOK);
+    QPushButton* object = panel->button(Button::MissionObject);
     QVERIFY(object->isVisible());
     QCOMPARE(object->text(), QString("Drop Toxins"));
     QTest::mouseClick(object, Qt::LeftButton);

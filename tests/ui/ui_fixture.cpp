@@ -62,7 +62,7 @@ void WindowUnderTest::openKesh(const ProgramFolder& folder) {
 }
 
 void WindowUnderTest::beginMission() {
-    QTest::mouseClick(window->controlPanel()->button(Button::TurnButton), Qt::LeftButton);
+    QTest::mouseClick(window->controlPanel()->button(Button::Turn), Qt::LeftButton);
     QVERIFY(!window->game().s.turn.placingMarines);
 }
 

@@ -100,28 +100,28 @@ void WindowTest::buttonClickReachesTheGameAndThePanelFollows() {
     WindowUnderTest w(folder);
     w.openKesh(folder);
     ControlPanelWidget* panel = w.window->controlPanel();
-    QCOMPARE(panel->button(Button::TurnButton)->text(), QString("Begin Mission"));
-    QVERIFY(!panel->button(Button::Nextmarine)->isEnabled());
+    QCOMPARE(panel->button(Button::Turn)->text(), QString("Begin Mission"));
+    QVERIFY(!panel->button(Button::NextMarine)->isEnabled());
 
     w.beginMission();
     const GameState& s = w.window->game().s;
     QCOMPARE(int(s.turn.marinePhase), 1);
-    QCOMPARE(panel->button(Button::TurnButton)->text(), QString("End Turn"));
-    QVERIFY(panel->button(Button::Nextmarine)->isEnabled());
+    QCOMPARE(panel->button(Button::Turn)->text(), QString("End Turn"));
+    QVERIFY(panel->button(Button::NextMarine)->isEnabled());
     // Every button shows what the game decided, caption and state.
     const PanelState& decided = w.window->game().panel;
     for (int k = 0; k < kButtonCount; ++k) {
         QPushButton* button = panel->button(static_cast<Button>(k));
         QCOMPARE(button->isEnabled(), decided.buttons[static_cast<std::size_t>(k)].enabled);
     }
-    QCOMPARE(panel->findChild<QLabel*>("lblCP")->text(), QString::fromStdString(decided.lblCP));
+    QCOMPARE(panel->findChild<QLabel*>("lblCP")->text(), QString::fromStdString(decided.commandPointsLabel));
 
     // Next Marine moves the selection to the next marine of the squad.
     const int before = s.turn.selectedMarine;
-    QTest::mouseClick(panel->button(Button::Nextmarine), Qt::LeftButton);
+    QTest::mouseClick(panel->button(Button::NextMarine), Qt::LeftButton);
     QCOMPARE(int(s.turn.selectedMarine), before + 1);
     QCOMPARE(panel->findChild<QLabel*>("MarineName")->text(),
-             QString::fromStdString(w.window->game().panel.MarineName));
+             QString::fromStdString(w.window->game().panel.marineName));
 }
 
 void WindowTest::keysReachTheGame() {
@@ -145,7 +145,7 @@ void WindowTest::inputDuringAPauseIsDropped() {
     const int before = w.window->game().s.turn.selectedMarine;
     bool clicked = false;
     QTimer::singleShot(10, w.window.get(), [&] {
-        QTest::mouseClick(w.window->controlPanel()->button(Button::Nextmarine), Qt::LeftButton);
+        QTest::mouseClick(w.window->controlPanel()->button(Button::NextMarine), Qt::LeftButton);
         QTest::keyClick(w.window.get(), 'n');
         clicked = true;
     });
@@ -166,7 +166,7 @@ void WindowTest::pickWaitTakesOnlyBoardClicks() {
     w.window->board()->installEventFilter(&boardClicks);
     const int before = w.window->game().s.turn.selectedMarine;
     QTimer::singleShot(10, w.window.get(), [&] {
-        QTest::mouseClick(w.window->controlPanel()->button(Button::Nextmarine), Qt::LeftButton);
+        QTest::mouseClick(w.window->controlPanel()->button(Button::NextMarine), Qt::LeftButton);
         QTest::mouseClick(w.window->board(), Qt::LeftButton, {}, QPoint(40, 40));
         w.window->close();
     });

@@ -52,7 +52,7 @@ MarineRecord* marineOnCell(GameState& s, int x, int y) {
     return k < 0 ? nullptr : &s.board.marines[static_cast<std::size_t>(k)];
 }
 
-// 2. What the defender's cell holds.
+// What the defender's cell holds.
 Defender defenderOf(const GameState& s, Cell c) {
     if (isUnit(occupantAt(s, c.x, c.y))) return Defender::Unit;
     if (doorStateAt(s, c.x, c.y) == kDoorClosed) return Defender::Door;
@@ -65,7 +65,7 @@ int indexOf(const GameState& s, const MarineRecord* m) {
     return m ? static_cast<int>(m - s.board.marines.data()) : -1;
 }
 
-// 3. The marine steps into the fight: its overwatch ends, and its sword counts only against a
+// The marine steps into the fight: its overwatch ends, and its sword counts only against a
 // foe in front of it.
 void prepareMarine(Game& g, Fight& f) {
     GameState& s = g.s;
@@ -87,7 +87,7 @@ int countAbove(const SkarridDice& d, int score) {
     return n;
 }
 
-// 9. The parry re-rolls the first die that beats the marine, else the first that ties.
+// The parry re-rolls the first die that beats the marine, else the first that ties.
 void parry(Game& g, SkarridDice& d, int score) {
     for (int& v : d) {
         if (v > score) {
@@ -111,7 +111,7 @@ bool choosesToParry(Game& g, int score) {
     return g.platform.askYesNo(kTiedTitlePrefix + std::to_string(score), kParryQuestion);
 }
 
-// 8. Unit against unit, until decided. True when the marine side wins.
+// Unit against unit, until decided. True when the marine side wins.
 std::optional<bool> duel(Game& g, const Fight& f, SkarridDice& d) {
     bool parried = false;
     while (true) {
@@ -137,7 +137,6 @@ AssaultResult marineSideWins(const GameState& s, const Fight& f) {
 
 i16 rollCloseCombat(Game& g, Cell attacker, Cell defender) {
     GameState& s = g.s;
-    // 1.-2.
     Fight f;
     f.attacker = attacker;
     f.kind = defenderOf(s, defender);
@@ -146,20 +145,15 @@ i16 rollCloseCombat(Game& g, Cell attacker, Cell defender) {
     const Cell marineCell = f.skarridAttacks ? defender : attacker;
     f.marine = marineOnCell(s, marineCell.x, marineCell.y);
     const bool marineDie = !(f.skarridAttacks && f.kind != Defender::Unit);
-    // 3.-4.
     if (marineDie) {
         prepareMarine(g, f);
         f.score = carriesToxinsInTheLab(s, f.marine) ? kToxinCarrierScore : g.rng.die(6) + f.sword;
     }
-    // 5.
     SkarridDice d{g.rng.die(6), g.rng.die(6), g.rng.die(6)};
-    // 6.
     if (f.kind == Defender::Object)
         return d[0] == 6 || d[1] == 6 || d[2] == 6 ? kAssaultObjectDestroyed : kAssaultUndecided;
-    // 7.
     if (f.kind == Defender::Door)
         return f.score < kDoorBreakScore ? kAssaultSkarridWins : marineSideWins(s, f);
-    // 8.-10.
     const std::optional<bool> marineWins = duel(g, f, d);
     if (!marineWins) return kAssaultUndecided;
     return *marineWins ? marineSideWins(s, f) : kAssaultSkarridWins;

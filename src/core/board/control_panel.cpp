@@ -25,32 +25,31 @@ void setArrows(PanelState& p, bool enabled) {
 void outsideMarinePhase(Game& g) {
     PanelState& p = g.panel;
     setEnabled(p,
-               {Button::Doorbutton, Button::kinter, Button::MFire_Button, Button::Assault,
-                Button::btnAuxWeapon, Button::cmdMOK, Button::MissStatbtn},
+               {Button::Door, Button::Fire, Button::MoveAndFire, Button::Assault, Button::AuxWeapon,
+                Button::MissionObject, Button::MissionStatus},
                false);
     if (g.s.turn.placingMarines) {
-        setEnabled(p, {Button::AboutFaceBtn}, true);
+        setEnabled(p, {Button::AboutFace}, true);
         setArrows(p, true);
     } else {
-        setEnabled(p, {Button::Nextmarine, Button::AboutFaceBtn, Button::TurnButton}, false);
+        setEnabled(p, {Button::NextMarine, Button::AboutFace, Button::Turn}, false);
         setArrows(p, false);
     }
-    p[Button::btnUndo].enabled = false;
+    p[Button::Undo].enabled = false;
 }
 
 }  // namespace
 
 void refreshPanel(Game& g) {
-    // 1.
     if (g.s.turn.marinePhase < 1) {
         outsideMarinePhase(g);
         return;
     }
-    // 2. While a target is being chosen the player cannot leave the marine.
+    // While a target is being chosen the player cannot leave the marine.
     setEnabled(g.panel,
-               {Button::Nextmarine, Button::TurnButton, Button::MissStatbtn, Button::cmdMOK},
+               {Button::NextMarine, Button::Turn, Button::MissionStatus, Button::MissionObject},
                g.s.turn.targeting == 0);
-    // 3. Each element in turn; about face after the arrows, so that it has the last word.
+    // Each element in turn; about face after the arrows, so that it has the last word.
     offerDoor(g);
     offerFire(g);
     offerMoveAndFire(g);
@@ -65,19 +64,19 @@ void refreshPanel(Game& g) {
 }
 
 void offerUndo(Game& g) {
-    g.panel[Button::btnUndo].enabled = g.s.undo.held;
+    g.panel[Button::Undo].enabled = g.s.undo.held;
 }
 
 // Any step or turn needs a point; a backward step needs two, which the arrow itself checks.
 void offerArrows(Game& g) {
     const bool open = g.s.turn.targeting == 0 && canAfford(g.s, 1);
     setArrows(g.panel, open);
-    g.panel[Button::AboutFaceBtn].enabled = open;
+    g.panel[Button::AboutFace].enabled = open;
 }
 
 void offerAboutFace(Game& g) {
     const GameState& s = g.s;
-    g.panel[Button::AboutFaceBtn].enabled =
+    g.panel[Button::AboutFace].enabled =
         !s.turn.placingMarines && s.turn.targeting == 0 && canAfford(s, kAboutFaceCost);
 }
 

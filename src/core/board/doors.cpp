@@ -39,14 +39,13 @@ DoorCell findDoorInFront(const GameState& s) {
     DoorCell d;
     const MarineRecord* m = selectedMarine(s);
     if (!m) return d;
-    if (m->facing == kEast || m->facing == kWest) {  // 1.
+    if (m->facing == kEast || m->facing == kWest) {
         d.x = wrap16(m->x + (m->facing == kEast ? 1 : -1));
         d.y = scanAcross(s, d.x, m->y, true);
-    } else if (m->facing == kNorth || m->facing == kSouth) {  // 2.
+    } else if (m->facing == kNorth || m->facing == kSouth) {
         d.y = wrap16(m->y + (m->facing == kSouth ? 1 : -1));
         d.x = scanAcross(s, d.y, m->x, false);
     }
-    // 3.
     if (d.x < 0 || d.x > s.board.maxX) d.x = -1;
     if (d.y < 0 || d.y > s.board.maxY) d.y = -1;
     return d;
@@ -116,23 +115,20 @@ i16 doorAheadY(GameState& s) {
 
 void workDoor(Game& g, int x, int y) {
     GameState& s = g.s;
-    // 1.
     if (x == -1) {
         DoorCell d = findDoorInFront(s);
         x = d.x;
         y = d.y;
     }
-    // 2. Working a door cancels move-and-fire.
+    // Working a door cancels move-and-fire.
     s.turn.moveAndFire = 0;
     const i16 door = doorStateAt(s, x, y);
     if (door == kDoorClosed) {
-        // 3.
         dropUndo(g);
         spendActionPoints(g, kDoorActionCost);
         openDoor(g, x, y);
         revealSeenBlips(g);
     } else if (door == kDoorOpen) {
-        // 4.
         if (doorwayBlocked(s, x, y)) return;
         dropUndo(g);
         spendActionPoints(g, kDoorActionCost);
@@ -140,7 +136,6 @@ void workDoor(Game& g, int x, int y) {
     } else {
         return;
     }
-    // 5.
     breakOverwatch(g, s.turn.selectedMarine);
     offerAuxWeapon(g);
 }
@@ -166,10 +161,8 @@ void closeDoor(Game& g, int x, int y) {
 
 void offerDoor(Game& g) {
     GameState& s = g.s;
-    ButtonState& button = g.panel[Button::Doorbutton];
-    // 1.
+    ButtonState& button = g.panel[Button::Door];
     button.enabled = false;
-    // 2.
     const MarineRecord* m = selectedMarine(s);
     // Not while a target is picked or a flame chain laid: the chain's points must still be there
     // when it is confirmed.
@@ -180,7 +173,6 @@ void offerDoor(Game& g) {
     if (d.x == -1 || d.y == -1) return;
     const bool occupied = floorAt(s, d.x, d.y) > 0 && occupantAt(s, d.x, d.y) != kOccupantNone;
     if (occupied || flameAt(s, d.x, d.y) > 0) return;
-    // 3.
     const i16 door = doorStateAt(s, d.x, d.y);
     if (door == kDoorClosed && floorAt(s, d.x, d.y) > 0) {
         button.caption = kOpenDoorCaption;

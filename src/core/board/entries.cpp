@@ -10,7 +10,7 @@ namespace {
 // stands in it, and gives up beyond it.
 constexpr int kLoneCorridorDepth = 5;
 
-// 1. The floor cell in front of the cell: a unit, remains or a fire of status 1 there.
+// The floor cell in front of the cell: a unit, remains or a fire of status 1 there.
 bool frontTaken(const GameState& s, int x, int y) {
     const int d = entrySide(s, x, y);
     const int fx = x + facingDx(d), fy = y + facingDy(d);
@@ -33,13 +33,11 @@ i16 entrySide(const GameState& s, int x, int y) {
 }
 
 bool entryBlocked(const GameState& s, int x, int y, int direction, int depth) {
-    // 1.
     if (frontTaken(s, x, y)) return true;
-    // 2. A mission whose squad starts at the doors: nothing waits before the first turn.
+    // A mission whose squad starts at the doors: nothing waits before the first turn.
     if (s.turn.turnCount == 0 && missionRules(s).entriesClearBeforeFirstTurn) return false;
-    // 3.
     if (depth > kLoneCorridorDepth) return false;
-    // 4. Ahead (A), and beside it a quarter turn counter-clockwise (B) and clockwise (C).
+    // Ahead (A), and beside it a quarter turn counter-clockwise (B) and clockwise (C).
     const int d = ((direction % 4) + 4) % 4;
     const int ax = x + facingDx(d), ay = y + facingDy(d);
     struct Branch {

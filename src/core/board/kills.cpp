@@ -40,7 +40,7 @@ bool flamerOnBoard(const GameState& s) {
     return false;
 }
 
-// 4. The data unit a dead carrier drops survives five times in six.
+// The data unit a dead carrier drops survives five times in six.
 void dropDataUnit(Game& g, int x, int y) {
     if (g.rng.die(6) != 1) return;
     g.platform.infoBox("Vaskorr", kMokDestroyedText);
@@ -74,7 +74,7 @@ void killSkarrid(Game& g, int index) {
     wipePaths(s);
     if (MarineRecord* m = selectedMarine(s)) ++m->kills;
     ++s.progress.killCount;
-    g.panel.KillLbl = kKillLabelPrefix + std::to_string(s.progress.killCount);
+    g.panel.killsLabel = kKillLabelPrefix + std::to_string(s.progress.killCount);
 }
 
 void killMarine(Game& g, int index) {
@@ -86,17 +86,14 @@ void killMarine(Game& g, int index) {
     const int x = m.x, y = m.y;
     const bool named = marineAt(s, x, y) == &m;
     const i16 cargo = m.cargo;
-    // 1.-2.
     ++s.stats.losses;
     m.onBoard = 0;
     if (cargo > 0) s.board.map.set(x, y, kLayerObject, cargo);
-    // 3.
     m.facing = kFacingDead;
     drawTile(g, x, y);
     g.platform.playSound(kDeadMarineCue, SoundMode::Async);
     pause(g, kDeathPause);
     if (named) clearOccupant(s, x, y);
-    // 4.-5.
     if (cargo == kObjectDataUnit) dropDataUnit(g, x, y);
     if (onGrid(x, y) && s.board.map.at(x, y, kLayerObject) == 0)
         s.board.map.set(x, y, kLayerObject, kObjectBlood);
@@ -106,7 +103,6 @@ void killMarine(Game& g, int index) {
     m.cargo = 0;
     m.target = 0;
     pause(g, kMarineDeathPause);
-    // 6.
     const bool flamersGone = s.mission.flamersAreTargets == 1 && !flamerOnBoard(s);
     if (flamersGone || !anyMarineOnBoard(s)) endIfSquadLost(g);
 }

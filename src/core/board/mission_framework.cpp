@@ -1,6 +1,5 @@
 #include "board/mission_framework.h"
 
-#include <array>
 #include <string>
 
 #include "board/mission_lookup.h"
@@ -8,55 +7,15 @@
 #include "state/messages.h"
 
 namespace vaskorr {
-namespace {
-
-// One line of an objective: fixed text, optionally followed by a counter of the game.
-struct ObjectiveLine {
-    const char* text = nullptr;
-    i16 MissionProgress::*counter = nullptr;
-};
-
-using Objective = std::array<ObjectiveLine, 3>;
-
-// The objective lines of the eighteen missions, in campaign and mission order.
-constexpr std::array<Objective, kCampaignCount* kMissionsPerCampaign> kObjectives = {{
-    {{{"FLAME SOUTH ROOM"}}},
-    {{{"KILL 30 SKARRIDS"}, {"Killed: ", &MissionProgress::killCount}}},
-    {{{"ESCAPE WITH M.O.K."}}},
-    {{{"FLAME WESTERN ROOMS"}}},
-    {{{"5 MARINES MUST ESCAPE..."}, {"Escaped so far: ", &MissionProgress::winCount}}},
-    {{{"DEFEND TOXINS FOR 16 TURNS"}}},
-    {{{"ACTIVATE COMPUTER CONSOLE"}}},
-    {{{"KILL 25 AND 4 ESCAPE"},
-      {"Killed: ", &MissionProgress::killCount},
-      {"Escaped: ", &MissionProgress::winCount}}},
-    {{{"3 MARINES MUST ESCAPE"}, {"Escaped so far: ", &MissionProgress::winCount}}},
-    {{{"ESCAPE WITH ARCHIVE"}}},
-    {{{"DESTROY DAMPING CONTROLS"}, {"Entry points may be sealed"}}},
-    {{{"2 MUST ESCAPE IN 12 TURNS"}, {"Escaped so far: ", &MissionProgress::winCount}}},
-    {{{"SEAL ALL ENTRY POINTS"}}},
-    {{{"CLEAR SECTION OF SKARRIDS"}}},
-    {{{"DOWNLOAD FROM COMPUTER CONSOLE"}}},
-    {{{"SHUT DOWN CONTROL COMPUTER"}}},
-    {{{"DESTROY CRYOGENIC PODS"}}},
-    {{{"ATTACH TOXINS TO AIR PUMPS"}}},
-}};
-
-const Objective* objectiveOf(const GameState& s) {
-    int k = missionIndex(s.mission.campaign, s.mission.number);
-    return k < 0 ? nullptr : &kObjectives[static_cast<std::size_t>(k)];
-}
-
-}  // namespace
 
 void startPlacement(Game& g) {
     g.s.turn.placingMarines = true;
     drawBoard(g);
     g.s.turn.selectedMarine = 0;
     showMessage(g, kPlacingMarinesText);
-    g.panel[Button::Nextmarine].enabled = false;
-    g.panel[Button::TurnButton].caption = kBeginMissionCaption;
-    g.panel[Button::TurnButton].enabled = true;
+    g.panel[Button::NextMarine].enabled = false;
+    g.panel[Button::Turn].caption = kBeginMissionCaption;
+    g.panel[Button::Turn].enabled = true;
 }
 
 void issueKit(MarineRecord& m, Kit kit, i16 flamerReloads) {
@@ -93,13 +52,11 @@ void armMarine(Game& g, int slot) {
 
 void flashObjective(Game& g) {
     clearMessages(g);
-    if (const Objective* objective = objectiveOf(g.s)) {
-        for (const ObjectiveLine& line : *objective) {
-            if (!line.text) break;
-            std::string text = line.text;
-            if (line.counter) text += std::to_string(g.s.progress.*line.counter);
-            showMessage(g, text);
-        }
+    for (const ObjectiveLine& line : missionRules(g.s).objective) {
+        if (!line.text) break;
+        std::string text = line.text;
+        if (line.counter) text += std::to_string(g.s.progress.*line.counter);
+        showMessage(g, text);
     }
     showMessage(g, "  Turn " + std::to_string(g.s.turn.turnCount + 1));
 }

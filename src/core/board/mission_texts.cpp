@@ -153,8 +153,7 @@ void readDebriefings(const Source& src, MissionTexts& texts) {
 }
 
 bool canDraw(int index) {
-    return index == missionIndex(2, 2) || index == missionIndex(2, 3) ||
-           index == missionIndex(3, 1);
+    return allMissions()[static_cast<std::size_t>(index)].rules.canEndInDraw;
 }
 
 // Every mission needs a whole squad of names and its paragraphs.

@@ -38,7 +38,7 @@ void show(ButtonState& button, const char* caption) {
     if (caption) button.caption = caption;
 }
 
-// 6. An empty-handed marine and the object at its feet (or the console before it).
+// An empty-handed marine and the object at its feet (or the console before it).
 void offerPickUp(ButtonState& button, const GameState& s, ObjectMission mission,
                  const MarineRecord& m, int fx, int fy) {
     switch (s.board.map.at(m.x, m.y, kLayerObject)) {
@@ -65,7 +65,7 @@ void offerPickUp(ButtonState& button, const GameState& s, ObjectMission mission,
 }
 
 void offerTakeOver(ButtonState& button, GameState& s, const MarineRecord& m) {
-    // 10. The eight cells around the marine.
+    // The eight cells around the marine.
     for (const auto& [dx, dy] : kNeighbourOrder) {
         if (occupantAt(s, m.x + dx, m.y + dy) != kOccupantMarine) continue;
         const MarineRecord* other = marineAt(s, m.x + dx, m.y + dy);
@@ -77,37 +77,29 @@ void offerTakeOver(ButtonState& button, GameState& s, const MarineRecord& m) {
 
 void offerMissionObject(Game& g) {
     GameState& s = g.s;
-    ButtonState& button = g.panel[Button::cmdMOK];
-    // 1.
+    ButtonState& button = g.panel[Button::MissionObject];
     button.visible = false;
-    // 2.
     const ObjectMission mission = missionRules(s).objectAction;
     const MarineRecord* m = selectedMarine(s);
     if (s.turn.placingMarines || mission == ObjectMission::None || !m) return;
-    // 3.
     const int fx = frontX(m->x, m->facing), fy = frontY(m->y, m->facing);
     const int cost = actionCost(mission, *m);
-    // 4. The carrier of the data unit has no object action.
+    // The carrier of the data unit has no object action.
     if (m->cargo == kObjectDataUnit) return;
-    // 5.
     if (!canAfford(s, cost) || m->onBoard < 1) return;
-    // 6.
     if (m->cargo == 0) offerPickUp(button, s, mission, *m, fx, fy);
-    // 7. No two loads of toxins on one cell.
+    // No two loads of toxins on one cell.
     if (m->cargo == kObjectToxins) {
         show(button, "Drop Toxins");
         if (s.board.map.at(m->x, m->y, kLayerObject) == kObjectToxins) button.visible = false;
     }
-    // 8.
     if (mission != ObjectMission::Valdren6 && mission != ObjectMission::Kesh3) return;
-    // 9.
     if (mission == ObjectMission::Valdren6) {
         if (m->cargo == 0 || !isAirPump(occupantAt(s, fx, fy))) return;
         button.caption = kAttachCaption;
         button.visible = canAfford(s, kAttachCost);
         return;
     }
-    // 10.
     offerTakeOver(button, s, *m);
 }
 

@@ -30,13 +30,13 @@ const MarineRecord* marineOnPanel(const Game& g) {
 }
 
 void setStatus(Game& g, std::string text, Rgb color) {
-    g.panel.wpnStatus = std::move(text);
-    g.panel.wpnStatusColor = color;
+    g.panel.weaponStatus = std::move(text);
+    g.panel.weaponStatusColor = color;
 }
 
 // The auxiliary action of a gun by its state; -1 when none is open to it.
 int gunAuxCost(Game& g, const MarineRecord& m) {
-    ButtonState& button = g.panel[Button::btnAuxWeapon];
+    ButtonState& button = g.panel[Button::AuxWeapon];
     button.caption = "Overwatch";
     switch (m.weaponState) {
         case kWeaponReady:
@@ -58,7 +58,7 @@ int gunAuxCost(Game& g, const MarineRecord& m) {
 
 // The reload of a heavy flamer; -1 when the load is full, no reload is left or a chain is laid.
 int flamerAuxCost(Game& g, const MarineRecord& m) {
-    g.panel[Button::btnAuxWeapon].caption = "Reload";
+    g.panel[Button::AuxWeapon].caption = "Reload";
     if (m.ammo == 0 && m.reloads == 0) {
         setStatus(g, "FLAMER EMPTY", kStatusRed);
     } else {
@@ -82,7 +82,7 @@ const char* fireCaption(int weapons) {
 }  // namespace
 
 void offerFire(Game& g) {
-    ButtonState& button = g.panel[Button::kinter];
+    ButtonState& button = g.panel[Button::Fire];
     button.enabled = false;
     const MarineRecord* m = marineOnPanel(g);
     if (!m) return;
@@ -97,9 +97,9 @@ void offerFire(Game& g) {
 void offerMoveAndFire(Game& g) {
     const MarineRecord* m = marineOnPanel(g);
     const GameState& s = g.s;
-    g.panel[Button::MFire_Button].enabled = m && !s.turn.placingMarines && !carriesToxins(*m) &&
-                                            s.turn.targeting == 0 && canAfford(s, 1) &&
-                                            hasGun(*m) && m->weaponState != kWeaponJammed;
+    g.panel[Button::MoveAndFire].enabled = m && !s.turn.placingMarines && !carriesToxins(*m) &&
+                                           s.turn.targeting == 0 && canAfford(s, 1) && hasGun(*m) &&
+                                           m->weaponState != kWeaponJammed;
 }
 
 void offerAssault(Game& g) {
@@ -117,18 +117,15 @@ void offerAssault(Game& g) {
 }
 
 void offerAuxWeapon(Game& g) {
-    ButtonState& button = g.panel[Button::btnAuxWeapon];
-    // 1.
+    ButtonState& button = g.panel[Button::AuxWeapon];
     button.enabled = false;
     const MarineRecord* m = marineOnPanel(g);
     if (!m) return;
-    // 2.-3.
     int cost = -1;
     if (hasGun(*m))
         cost = gunAuxCost(g, *m);
     else if (m->weapons & kWeaponFlamer)
         cost = flamerAuxCost(g, *m);
-    // 4.
     const GameState& s = g.s;
     button.enabled = cost >= 0 && !s.turn.placingMarines && !carriesToxins(*m) &&
                      canAfford(s, cost) && s.turn.targeting != 1;

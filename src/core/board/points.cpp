@@ -7,11 +7,11 @@ namespace {
 
 void refreshAPLabel(Game& g) {
     if (const MarineRecord* m = selectedMarine(g.s))
-        g.panel.lblAP = "AP: " + pointCharacter(m->actionPoints);
+        g.panel.actionPointsLabel = "AP: " + pointCharacter(m->actionPoints);
 }
 
 void refreshCPLabel(Game& g) {
-    g.panel.lblCP = "CP: " + pointCharacter(g.s.turn.commandPoints);
+    g.panel.commandPointsLabel = "CP: " + pointCharacter(g.s.turn.commandPoints);
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ void placeSkarrid(Game& g, int k, int x, int y, i16 moved, i16 hold) {
     drawTile(g, x, y);
 }
 
-// 4. A further Skarrid of the blip on (bx, by): the first usable cell around it, clockwise from
+// A further Skarrid of the blip on (bx, by): the first usable cell around it, clockwise from
 // north, or lost.
 void placeAround(Game& g, int k, const BlipRecord& blip, int bx, int by) {
     const bool held = blip.hold != 0;
@@ -63,23 +63,23 @@ void revealBlip(Game& g, int index) {
     // A record whose cell does not name it stands nowhere: it is used up and leaves no Skarrid,
     // and the unit that does stand on its cell is left alone.
     const bool standsThere = blipAt(s, bx, by) == &blip;
-    // 1. The contact leaves the board.
+    // The contact leaves the board.
     blip.state = kBlipUsedUp;
     if (!standsThere) return;
     s.board.map.set(bx, by, kLayerOccupant, kOccupantNone);
     s.board.map.set(bx, by, kLayerIndex, 0);
-    // 2. A false contact vanishes, and the cell it freed may expose other blips.
+    // A false contact vanishes, and the cell it freed may expose other blips.
     if (blip.count == 0) {
         drawTile(g, bx, by);
         drawScanner(g);
         revealSeenBlips(g);
         return;
     }
-    // 3. The first Skarrid takes the blip's own cell, its moved flag and its hold.
+    // The first Skarrid takes the blip's own cell, its moved flag and its hold.
     int k = firstFreeSkarrid(s);
     if (k == kSkarridCount) return;
     placeSkarrid(g, k, bx, by, blip.moved, blip.hold);
-    // 4. The others spread around it while records last.
+    // The others spread around it while records last.
     for (int n = 1; n < blip.count; ++n) {
         k = firstFreeSkarrid(s);
         if (k == kSkarridCount) return;

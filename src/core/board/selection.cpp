@@ -73,17 +73,15 @@ void leaveSelectedMarine(Game& g) {
 
 void selectNextMarine(Game& g) {
     GameState& s = g.s;
-    // 1. Nobody left to select.
+    // Nobody left to select.
     if (!anyMarineOnBoard(s)) {
         endIfSquadLost(g);
         return;
     }
-    // 2.
     do {
         leaveSelectedMarine(g);
         s.turn.selectedMarine = followingRecord(s.turn.selectedMarine);
     } while (s.board.marines[static_cast<std::size_t>(s.turn.selectedMarine)].onBoard == 0);
-    // 3.
     refreshPanel(g);
     keepMarineInView(g, s.turn.selectedMarine);
     drawBoard(g);
@@ -115,7 +113,7 @@ void keepMarineInView(Game& g, int index) {
 void showMarineName(Game& g) {
     const MarineRecord* m = selectedMarine(g.s);
     if (!m) return;
-    g.panel.MarineName =
+    g.panel.marineName =
         m->name + weaponSuffix(m->weapons) + "  [Kills: " + std::to_string(m->kills) + "]";
 }
 

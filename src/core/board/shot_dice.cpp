@@ -70,37 +70,32 @@ void shotEffects(Game& g) {
 
 void shootStormKinter(Game& g, int index, Cell target) {
     GameState& s = g.s;
-    // 1. The bonus is read once, as it stood when the shot was fired.
+    // The bonus is read once, as it stood when the shot was fired.
     g.rng.reseedFromClock();
     const int d1 = gunDie(g), d2 = gunDie(g), d3 = gunDie(g);
     const bool bonus = s.turn.sustainedFireBonus >= 1;
     s.turn.targeting = 0;
-    // 2.
     const bool hit = d1 == 6 || d2 == 6 || (bonus && (d1 >= kHitFace || d2 >= kHitFace));
     if (hit) hitCell(g, target);
-    // 3.
     const bool overkill = (d1 == 6 && d2 == 6) || (bonus && d1 >= kHitFace && d2 >= kHitFace);
     if (overkill && s.turn.marinePhase == 1) {
         findOverkillTargets(g, kKinterOverkillRadius);
         if (s.turn.targeting == 2) announceOverkill(g, kKinterOverkillPrompt);
     }
-    // 4.
     if (!hit) g.platform.playSound("\\sound\\ric" + std::to_string(d1) + ".wav", SoundMode::Async);
-    // 5. Only overwatch fire jams a storm kinter.
+    // Only overwatch fire jams a storm kinter.
     if (s.turn.marinePhase == 0 && d3 == 6) jamWeapon(g, index);
 }
 
 void fireCannonAt(Game& g, int x, int y) {
     GameState& s = g.s;
-    // 1.
     const int d1 = gunDie(g), d2 = gunDie(g), d3 = gunDie(g), d4 = gunDie(g);
     int hits = (d1 >= kHitFace) + (d2 >= kHitFace) + (d3 >= kHitFace);
-    // 2.
     if (hits >= 1) {
         hitCell(g, {x, y});
         --hits;
     }
-    // 3. Overwatch fire loses the extra hits.
+    // Overwatch fire loses the extra hits.
     for (; s.turn.marinePhase == 1 && hits > 0; --hits) {
         findOverkillTargets(g, kCannonOverkillRadius);
         if (s.turn.targeting != 2) continue;
@@ -108,13 +103,11 @@ void fireCannonAt(Game& g, int x, int y) {
         announceOverkill(g, kCannonOverkillPrompt);
         awaitOverkillPick(g);
     }
-    // 4.
     if (d4 == 6) jamWeapon(g, s.turn.selectedMarine);
 }
 
 void findOverkillTargets(Game& g, int radius) {
     GameState& s = g.s;
-    // 1.
     int found = 0, fx = 0, fy = 0;
     for (int x = s.turn.lastTargetX - radius; x <= s.turn.lastTargetX + radius; ++x) {
         for (int y = s.turn.lastTargetY - radius; y <= s.turn.lastTargetY + radius; ++y) {
@@ -125,7 +118,6 @@ void findOverkillTargets(Game& g, int radius) {
             fy = y;
         }
     }
-    // 2.
     if (found == 0) {
         s.turn.targeting = 0;
     } else if (found == 1) {
@@ -164,8 +156,8 @@ void jamWeapon(Game& g, int index) {
     g.platform.playSound(kJamCue, SoundMode::Async);
     m->weaponState = kWeaponJammed;
     drawTile(g, m->x, m->y);
-    g.panel.wpnStatus = firesCannon(*m) ? kCannonJammedText : kKinterJammedText;
-    g.panel.wpnStatusColor = kJammedColor;
+    g.panel.weaponStatus = firesCannon(*m) ? kCannonJammedText : kKinterJammedText;
+    g.panel.weaponStatusColor = kJammedColor;
     g.platform.redrawBoard();
     pause(g, kJamPause);
 }

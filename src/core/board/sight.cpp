@@ -82,17 +82,17 @@ i16 grade(bool frontal, int distance) {
 i16 sightGrade(const GameState& s, int ox, int oy, int tx, int ty) {
     const Cell viewer{ox, oy};
     const Cell target{tx, ty};
-    // 1. Distance.
+    // Distance.
     const int d = std::abs(tx - ox) + std::abs(ty - oy);
-    // 2, 3. A target without floor, or burning, is never seen.
+    // A target without floor, or burning, is never seen.
     if (floorAt(s, tx, ty) < 1) return kSightNone;
     if (burning(flameAt(s, tx, ty))) return kSightNone;
-    // 4. The pattern follows the viewer's facing.
+    // The pattern follows the viewer's facing.
     const Orientation* o = viewerOrientation(s, viewer);
     if (!o) return kSightNone;
     const Offset F = o->forward, R = o->right, L = o->left;
 
-    // 5..7. The forward line, then the two side lines.
+    // The forward line, then the two side lines.
     const Scan forward = walk(s, viewer, F, target, kNoLimit);
     if (forward.reached) return grade(true, d);
     const Scan right = walk(s, viewer, R, target, kNoLimit);
@@ -103,7 +103,7 @@ i16 sightGrade(const GameState& s, int ox, int oy, int tx, int ty) {
     const bool rightOpen = nF > 0 || nR > 0;
     const bool leftOpen = nF > 0 || nL > 0;
 
-    // 8, 9. The lanes beside the forward line, at most nF + 1 cells ahead: frontal.
+    // The lanes beside the forward line, at most nF + 1 cells ahead: frontal.
     int kA = 0, kB = 0;
     if (rightOpen) {
         const Scan lane = walk(s, viewer + R, F, target, nF);
@@ -115,7 +115,7 @@ i16 sightGrade(const GameState& s, int ox, int oy, int tx, int ty) {
         if (lane.reached) return grade(true, d);
         kB = lane.counted;
     }
-    // 10, 11. The lanes ahead of the side lines: frontal only at their first cell, the forward
+    // The lanes ahead of the side lines: frontal only at their first cell, the forward
     // diagonal.
     int kC = 0, kD = 0;
     if (rightOpen) {
@@ -128,7 +128,7 @@ i16 sightGrade(const GameState& s, int ox, int oy, int tx, int ty) {
         if (lane.reached) return grade(lane.counted == 0, d);
         kD = lane.counted;
     }
-    // 12. The second diagonals, seen past two clear cells of a lane on either side of them.
+    // The second diagonals, seen past two clear cells of a lane on either side of them.
     if (((nF > 0 && kA >= 2) || (nR > 0 && kC >= 2)) && target == viewer + F + F + R + R)
         return grade(true, d);
     if (((nF > 0 && kB >= 2) || (nL > 0 && kD >= 2)) && target == viewer + F + F + L + L)
@@ -142,22 +142,21 @@ i16 sightGradeOfWorkingCells(const GameState& s, Cell viewer, Cell target) {
 
 void revealIfSeen(Game& g, int index) {
     GameState& s = g.s;
-    // 1. Only a blip standing on the board can be seen.
+    // Only a blip standing on the board can be seen.
     if (tableIndex(index, kBlipCount) < 0) return;
     const BlipRecord& blip = s.board.blips[static_cast<std::size_t>(index)];
     if (blip.state != kBlipOnBoard) return;
-    // 3. The lowest-indexed marine on the board that sees the blip reveals it.
+    // The lowest-indexed marine on the board that sees the blip reveals it.
     const int spotter = marineWhoSees(s, {blip.x, blip.y});
     if (spotter < 0) return;
     const MarineRecord& m = s.board.marines[static_cast<std::size_t>(spotter)];
     dropUndo(g);  // a reveal cannot be taken back
-    // 2. The spotter counts as selected while the reveal is drawn. A grade above 0 means the
+    // The spotter counts as selected while the reveal is drawn. A grade above 0 means the
     // viewer cell names a marine record.
     const i16 selected = s.turn.selectedMarine;
     s.turn.selectedMarine =
         static_cast<i16>(tableIndex(s.board.map.at(m.x, m.y, kLayerIndex), kMarineCount));
     revealBlip(g, index);
-    // 4.
     s.turn.selectedMarine = selected;
 }
 

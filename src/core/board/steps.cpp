@@ -49,18 +49,16 @@ void slideSprite(Game& g, int fromX, int fromY, int toX, int toY) {
 }  // namespace
 
 i16 stepBlocked(const GameState& s, int fromX, int fromY, int toX, int toY) {
-    // 1. An exit square is open to a marine in its own phase, unless a unit stands on it.
+    // An exit square is open to a marine in its own phase, unless a unit stands on it.
     if (s.board.map.at(toX, toY, kLayerMarker) == kMarkerExit &&
         occupantAt(s, fromX, fromY) == kOccupantMarine && s.turn.marinePhase == 1)
         return occupantAt(s, toX, toY) >= kOccupantMarine ? i16{1} : i16{0};
-    // 2. A mover standing on a cell without floor is never blocked.
+    // A mover standing on a cell without floor is never blocked.
     if (floorAt(s, fromX, fromY) == 0) return 0;
     const i16 fromFire = flameAt(s, fromX, fromY);
-    // 3.
     if (impassable(s, toX, toY, fromFire)) return 1;
-    // 4.
     if (std::abs(toX - fromX) != 1 || std::abs(toY - fromY) != 1) return 0;
-    // 5. A diagonal step needs the side cell in the mover's column; the one in its row alone
+    // A diagonal step needs the side cell in the mover's column; the one in its row alone
     // never refuses it.
     if (!impassable(s, fromX, toY, fromFire)) return 0;
     return impassable(s, toX, fromY, fromFire) ? i16{2} : i16{1};
@@ -76,17 +74,16 @@ i16 frontY(int y, int facing) {
 
 void animateMarineMove(Game& g, int fromX, int fromY, int toX, int toY) {
     GameState& s = g.s;
-    // 1. The marine is the one the old cell names.
+    // The marine is the one the old cell names.
     const i16 index = s.board.map.at(fromX, fromY, kLayerIndex);
     const int k = tableIndex(index, kMarineCount);
-    // 2.-3. The window picks the sprite (weapon and facing) from the record.
+    // The window picks the sprite (weapon and facing) from the record.
     s.board.map.set(fromX, fromY, kLayerOccupant, kOccupantNone);
     s.board.map.set(fromX, fromY, kLayerIndex, 0);
     drawTile(g, fromX, fromY);
     redrawAround(g, fromX, fromY);
-    // 4.
     slideSprite(g, fromX, fromY, toX, toY);
-    // 5. A carried object travels with its carrier.
+    // A carried object travels with its carrier.
     s.board.map.set(toX, toY, kLayerOccupant, kOccupantMarine);
     s.board.map.set(toX, toY, kLayerIndex, index);
     if (k >= 0 && s.board.marines[static_cast<std::size_t>(k)].cargo > 0) {

@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kDampingHitsToDestroy = 2;
 
-// 2. The damping controls of TORVAK 5 give way at the second hit.
+// The damping controls of TORVAK 5 give way at the second hit.
 void hitDampingControls(Game& g, Cell target) {
     GameState& s = g.s;
     ++s.progress.winCount;
@@ -28,7 +28,7 @@ void hitDampingControls(Game& g, Cell target) {
     showMessage(g, kDampingHitText);
 }
 
-// 3. A pod quarter of VALDREN 5 loses one of its hit counters; the shooter becomes a marked man.
+// A pod quarter of VALDREN 5 loses one of its hit counters; the shooter becomes a marked man.
 void hitPod(Game& g, Cell target, int counter) {
     GameState& s = g.s;
     if (MarineRecord* m = selectedMarine(s)) m->target = 1;
@@ -65,28 +65,22 @@ int podCounter(int object) {
 void hitCell(Game& g, Cell target) {
     GameState& s = g.s;
     const int x = target.x, y = target.y;
-    // 1.
     ++s.stats.hits;
     const i16 object = objectOn(s, x, y);
     const ShotObjects shotObjects = missionRules(s).shotObjects;
-    // 2.
     if (shotObjects == ShotObjects::DampingControls && object == kObjectDamping) {
         hitDampingControls(g, target);
         return;
     }
-    // 3.
     if (const int counter = podCounter(object);
         shotObjects == ShotObjects::PodQuarters && counter >= 0)
         hitPod(g, target, counter);
-    // 4.
     if (occupantAt(s, x, y) == kOccupantSkarrid) killSkarrid(g, s.board.map.at(x, y, kLayerIndex));
-    // 5.
     if (doorStateAt(s, x, y) == kDoorClosed) {
         s.board.map.set(x, y, kLayerDoor, kDoorDestroyed);
         drawTile(g, x, y);
         g.platform.playSound(kDoorHitCue, SoundMode::Async);
     }
-    // 6.
     revealSeenBlips(g);
     s.turn.sustainedFireBonus = 0;
 }

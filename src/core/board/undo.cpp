@@ -11,9 +11,7 @@ void saveUndo(Game& g) {
     GameState& s = g.s;
     const MarineRecord* m = selectedMarine(s);
     if (!m) return;
-    // 1.
     s.undo.held = true;
-    // 2.
     s.undo.facing = m->facing;
     s.undo.x = m->x;
     s.undo.y = m->y;
@@ -24,9 +22,7 @@ void saveUndo(Game& g) {
     s.undo.reloads = m->reloads;
     s.undo.target = m->target;
     s.undo.cargo = m->cargo;
-    // 3.
     s.undo.objectUnder = s.board.map.at(m->x, m->y, kLayerObject);
-    // 4.
     offerUndo(g);
 }
 
@@ -39,18 +35,13 @@ void undoLastAction(Game& g) {
     GameState& s = g.s;
     MarineRecord* m = selectedMarine(s);
     if (!s.undo.held || !m) return;
-    // 1.
     m->facing = s.undo.facing;
-    // 2.
     s.board.map.set(m->x, m->y, kLayerOccupant, kOccupantNone);
     s.board.map.set(m->x, m->y, kLayerIndex, 0);
-    // 3.
     m->x = s.undo.x;
     m->y = s.undo.y;
-    // 4.
     s.board.map.set(m->x, m->y, kLayerOccupant, kOccupantMarine);
     s.board.map.set(m->x, m->y, kLayerIndex, s.turn.selectedMarine);
-    // 5.
     m->actionPoints = s.undo.actionPoints;
     s.turn.commandPoints = s.undo.commandPoints;
     m->weaponState = s.undo.weaponState;
@@ -63,11 +54,8 @@ void undoLastAction(Game& g) {
         s.board.objectX = m->x;
         s.board.objectY = m->y;
     }
-    // 6.
     s.board.map.set(m->x, m->y, kLayerObject, s.undo.objectUnder);
-    // 7.
     drawBoard(g);
-    // 8.
     dropUndo(g);
 }
 

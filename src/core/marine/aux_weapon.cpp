@@ -40,7 +40,7 @@ void reload(Game& g, MarineRecord& m) {
 
 }  // namespace
 
-void auxWeaponAction(Game& g) {
+void useAuxWeapon(Game& g) {
     GameState& s = g.s;
     MarineRecord* m = selectedMarine(s);
     if (!m) return;

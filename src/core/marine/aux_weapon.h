@@ -9,7 +9,8 @@ inline constexpr const char* kSetOverwatchCue = "\\sound\\setover.wav";
 inline constexpr const char* kClearJamCue = "\\sound\\clearjam.wav";
 inline constexpr const char* kReloadCue = "\\sound\\reload.wav";
 
-// The action (useAuxWeapon) for the selected marine. It trusts the panel for the points.
-void auxWeaponAction(Game& g);
+// The auxiliary weapon button for the selected marine: overwatch, clear jam or reload. It trusts
+// the panel for the points.
+void useAuxWeapon(Game& g);
 
 }  // namespace vaskorr

@@ -19,14 +19,12 @@ void assaultInFront(Game& g) {
     MarineRecord* m = selectedMarine(s);
     if (!m) return;
     dropUndo(g);
-    // 1.-3.
     const int x = frontX(m->x, m->facing), y = frontY(m->y, m->facing);
     SkarridRecord* foe = skarridAt(s, x, y);
     const bool door = !foe && doorStateAt(s, x, y) == kDoorClosed;
     const i16 result = rollCloseCombat(g, {m->x, m->y}, {x, y});
     spendActionPoints(g, kAssaultCost);
     refreshPanel(g);
-    // 4.
     if (result == kAssaultSkarridWins) {
         if (door) {
             g.platform.playSound(kDoorHitCue, SoundMode::Async);
@@ -39,7 +37,6 @@ void assaultInFront(Game& g) {
             drawTile(g, x, y);
         }
     }
-    // 5.
     if (result == kAssaultMarineWins) {
         if (door) {
             s.board.map.set(x, y, kLayerDoor, kDoorDestroyed);

@@ -32,16 +32,13 @@ void decayFires(Game& g) {
 
 void lightFlameChain(Game& g) {
     GameState& s = g.s;
-    // 1.-2.
     g.platform.setCursor(CursorKind::Normal);
     int chain = 0;
     for (int x = 0; x <= s.board.maxX; ++x)
         for (int y = 0; y <= s.board.maxY; ++y) chain += isFresh(s.board.map.at(x, y, kLayerFire));
     if (chain == 0) return;
-    // 3.
     g.platform.playSound(kFlamerCue, SoundMode::Async);
     spendActionPoints(g, kFlamerShotCost);
-    // 4.
     for (int x = 0; x <= s.board.maxX; ++x) {
         for (int y = 0; y <= s.board.maxY; ++y) {
             const i16 fire = s.board.map.at(x, y, kLayerFire);

@@ -18,7 +18,7 @@ namespace {
 // A flamer marine with fewer shots than this in all is no longer a preferred target.
 constexpr int kMarkedFuel = 9;
 
-// 3.-4. Whether the chain of the marine on `viewer` may take cell (x, y).
+// Whether the chain of the marine on `viewer` may take cell (x, y).
 bool chainTakes(const GameState& s, Cell viewer, int x, int y) {
     const i16 fire = flameAt(s, x, y);
     if (doorStateAt(s, x, y) == kDoorClosed || isBurning(fire) || fire == kFireFresh2) return false;
@@ -27,7 +27,7 @@ bool chainTakes(const GameState& s, Cell viewer, int x, int y) {
     return std::abs(x - s.turn.lastTargetX) <= 1 && std::abs(y - s.turn.lastTargetY) <= 1;
 }
 
-// 8.-9. What the flames catch at once.
+// What the flames catch at once.
 void burnWhatStands(Game& g, int x, int y) {
     GameState& s = g.s;
     if (occupantAt(s, x, y) == kOccupantSkarrid) burnSkarrid(g, s.board.map.at(x, y, kLayerIndex));
@@ -56,34 +56,28 @@ void flamerChainClick(Game& g, Cell target) {
     MarineRecord* m = selectedMarine(s);
     if (!m) return;
     const int x = target.x, y = target.y;
-    // 1.-2.
     dropUndo(g);
     if (MarineRecord* there = marineAt(s, x, y)) {
-        if (there == m) fireButtonAction(g);
+        if (there == m) fireOrder(g);
         return;
     }
-    // 3.-4.
     if (!chainTakes(s, {m->x, m->y}, x, y)) return;
-    // 5.
     const int fire = s.board.map.at(x, y, kLayerFire) + kFireFresh1;
     s.board.map.set(x, y, kLayerFire, fire > kFireFresh2 ? kFireFresh2 : fire);
     g.platform.playSound(kFlamerCue, SoundMode::Async);
     drawTile(g, x, y);
-    // 6.-7.
     --m->ammo;
     const i16 fuel = wrap16(m->reloads * kFlamerAmmo + m->ammo);
     if (fuel < kMarkedFuel) m->target = 0;
     s.turn.lastTargetX = wrap16(x);
     s.turn.lastTargetY = wrap16(y);
-    // 8.-9.
     burnWhatStands(g, x, y);
-    // 10.
     if (m->ammo > 0) {
         offerAuxWeapon(g);
         drawScanner(g);
     } else {
         m->weaponState = kWeaponJammed;
-        fireButtonAction(g);
+        fireOrder(g);
     }
 }
 

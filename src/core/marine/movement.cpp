@@ -67,14 +67,14 @@ int stepCost(int index, int facing) {
     return kForwardStepCost;
 }
 
-// 2. During placement an orthogonal arrow only turns the marine, at no cost.
+// During placement an orthogonal arrow only turns the marine, at no cost.
 void placementTurn(Game& g, MarineRecord& m, int index) {
     if (!isOrthogonal(index)) return;
     m.facing = static_cast<i16>(index);
     drawBoard(g);
 }
 
-// 5. A quarter turn towards the arrow.
+// A quarter turn towards the arrow.
 void quarterTurn(Game& g, MarineRecord& m, int index) {
     m.facing = static_cast<i16>(index);
     g.platform.playSound(kMarineStepCue, SoundMode::Async);
@@ -83,7 +83,7 @@ void quarterTurn(Game& g, MarineRecord& m, int index) {
     spendActionPoints(g, g.s.turn.stepCost);
 }
 
-// 8. The step itself; false when the way is blocked.
+// The step itself; false when the way is blocked.
 bool stepTo(Game& g, MarineRecord& m, int x, int y) {
     if (!onGrid(x, y) || stepBlocked(g.s, m.x, m.y, x, y) != 0) return false;
     animateMarineMove(g, m.x, m.y, x, y);
@@ -94,7 +94,7 @@ bool stepTo(Game& g, MarineRecord& m, int x, int y) {
     return true;
 }
 
-// 9. A marine on an exit square leaves the board; the next marine is selected.
+// A marine on an exit square leaves the board; the next marine is selected.
 void leaveByExit(Game& g, MarineRecord& m) {
     GameState& s = g.s;
     if (s.board.map.at(m.x, m.y, kLayerMarker) != kMarkerExit) return;
@@ -111,11 +111,10 @@ void leaveByExit(Game& g, MarineRecord& m) {
     selectNextMarine(g);
 }
 
-// 10. After every turn and step: blips come into sight, move-and-fire shoots, the panel follows.
+// After every turn and step: blips come into sight, move-and-fire shoots, the panel follows.
 void afterTurnOrStep(Game& g, const MarineRecord& mover) {
     revealSeenBlips(g);
-    if (g.s.turn.moveAndFire == 1 && mover.onBoard == 1)
-        fireButtonAction(g);  // the move-and-fire shot
+    if (g.s.turn.moveAndFire == 1 && mover.onBoard == 1) fireOrder(g);  // the move-and-fire shot
     refreshPanel(g);
 }
 
@@ -131,43 +130,39 @@ void pressArrow(Game& g, int index) {
     GameState& s = g.s;
     MarineRecord* m = marineToOrder(s);
     if (!m || index < 0 || index >= kArrowCount) return;
-    // 1. A target is being chosen.
+    // A target is being chosen.
     if (s.turn.targeting >= 1) return;
-    // 2.
     if (s.turn.placingMarines) {
         placementTurn(g, *m, index);
         return;
     }
-    // 3. These stand even when the turn or step is then refused.
+    // These stand even when the turn or step is then refused.
     keepMarineInView(g, s.turn.selectedMarine);
     saveUndo(g);
     breakOverwatch(g, s.turn.selectedMarine);
-    // 4.
     s.turn.stepCost = kTurnCost;
     s.turn.sustainedFireBonus = 0;
     if (m->weaponState == kWeaponOverwatch) m->weaponState = kWeaponReady;
-    // 5. Turn.
+    // Turn.
     if (isQuarterTurn(index, m->facing)) {
         if (!canAfford(s, s.turn.stepCost)) return;
         quarterTurn(g, *m, index);
         afterTurnOrStep(g, *m);
         return;
     }
-    // 6. Step cost.
+    // Step cost.
     s.turn.stepCost = static_cast<i16>(stepCost(index, m->facing));
     if (!canAfford(s, s.turn.stepCost)) return;
     const Offset d = kArrowSteps[static_cast<std::size_t>(index)];
     const int x = m->x + d.dx, y = m->y + d.dy;
     if (doorStateAt(s, x, y) == kDoorClosed && s.turn.stepCost == kForwardStepCost) {
-        // 7. Stepping forward into a closed door opens it, when the door button allows.
-        if (!g.panel[Button::Doorbutton].enabled) return;
+        // Stepping forward into a closed door opens it, when the door button allows.
+        if (!g.panel[Button::Door].enabled) return;
         workDoor(g, x, y);
-    } else if (!stepTo(g, *m, x, y)) {  // 8.
+    } else if (!stepTo(g, *m, x, y)) {
         return;
     }
-    // 9.
     leaveByExit(g, *m);
-    // 10.
     afterTurnOrStep(g, *m);
 }
 

@@ -40,7 +40,7 @@ void setObject(Game& g, const Actor& a, i16 object) {
     g.s.board.map.set(a.x, a.y, kLayerObject, object);
 }
 
-// 1. The archive.
+// The archive.
 void getArchive(Game& g, Actor a) {
     saveUndo(g);
     a.m.cargo = kObjectArchive;
@@ -52,9 +52,9 @@ void getArchive(Game& g, Actor a) {
     refreshPanel(g);
 }
 
-// 2. The toxins: attached to a pump, put down, or picked up.
+// The toxins: attached to a pump, put down, or picked up.
 void handleToxins(Game& g, Actor a) {
-    if (a.m.cargo == kObjectToxins && g.panel[Button::cmdMOK].caption == kAttachCaption) {
+    if (a.m.cargo == kObjectToxins && g.panel[Button::MissionObject].caption == kAttachCaption) {
         dropUndo(g);
         a.m.cargo = 0;
         spendActionPoints(g, kAttachCost);
@@ -85,7 +85,7 @@ void handleToxins(Game& g, Actor a) {
     drawTile(g, a.x, a.y);
 }
 
-// 3. The console: the cargo bay doors, or the download that ends the phase at once.
+// The console: the cargo bay doors, or the download that ends the phase at once.
 ObjectOutcome useConsole(Game& g, ObjectMission mission) {
     GameState& s = g.s;
     dropUndo(g);
@@ -103,11 +103,11 @@ ObjectOutcome useConsole(Game& g, ObjectMission mission) {
         pay(g, kDownloadCost);
         return ObjectOutcome::EndsPhase;
     }
-    g.panel[Button::cmdMOK].visible = false;
+    g.panel[Button::MissionObject].visible = false;
     return ObjectOutcome::Done;
 }
 
-// 4. The control computer, shut down from the cell before it; the phase ends at once.
+// The control computer, shut down from the cell before it; the phase ends at once.
 ObjectOutcome isolateComputer(Game& g) {
     dropUndo(g);
     g.s.progress.winCount = wrap16(g.s.progress.winCount + 1);
@@ -119,7 +119,7 @@ ObjectOutcome isolateComputer(Game& g) {
     return ObjectOutcome::EndsPhase;
 }
 
-// 5. The data unit, from the floor or from a comrade's hands; one try in six fumbles it onto the
+// The data unit, from the floor or from a comrade's hands; one try in six fumbles it onto the
 // floor at the taker's feet.
 void takeDataUnit(Game& g, Actor a) {
     GameState& s = g.s;

@@ -29,7 +29,7 @@ void carryAlong(GameState& s, const MarineRecord& m) {
     s.board.objectY = m.y;
 }
 
-// 2. The selected marine to an empty floor cell without a closed door, inside its own deployment
+// The selected marine to an empty floor cell without a closed door, inside its own deployment
 // area unless the mission lets the squad deploy anywhere.
 void moveSelected(Game& g, int x, int y) {
     GameState& s = g.s;
@@ -48,7 +48,7 @@ void moveSelected(Game& g, int x, int y) {
     drawBoard(g);
 }
 
-// 3. The selected marine and `other` trade cells, both in one deployment area unless the mission
+// The selected marine and `other` trade cells, both in one deployment area unless the mission
 // lets them trade across areas.
 void exchange(Game& g, MarineRecord& other) {
     GameState& s = g.s;
@@ -66,7 +66,7 @@ void exchange(Game& g, MarineRecord& other) {
     drawBoard(g);
 }
 
-// 4. A heavy flamer and an assault cannon trade places, when the player says yes.
+// A heavy flamer and an assault cannon trade places, when the player says yes.
 void offerWeaponSwap(Game& g, MarineRecord& m) {
     if (m.weapons & kWeaponFlamer) {
         if (g.platform.askYesNo(kSwapTitle, kSwapFlamerQuestion))
@@ -91,7 +91,6 @@ void placementLeftClick(Game& g, int shift, int x, int y) {
     } else if (shift == kCtrlKeyHeld) {
         offerWeaponSwap(g, *clicked);
     } else {
-        // 5.
         s.turn.selectedMarine = static_cast<i16>(indexOf(s, *clicked));
         drawBoard(g);
     }

@@ -44,7 +44,7 @@ void payForShot(Game& g) {
         spendActionPoints(g, kGunShotCost);
 }
 
-// fireAtFrontalZone step 4: the one target in sight is (fx, fy).
+// The scan of the frontal zone found one target in sight, on (fx, fy): it is fired at.
 void fireAtLoneTarget(Game& g, MarineRecord& m, int fx, int fy) {
     GameState& s = g.s;
     const Cell target{fx, fy};
@@ -61,12 +61,10 @@ void fireAtLoneTarget(Game& g, MarineRecord& m, int fx, int fy) {
 
 }  // namespace
 
-void fireButtonAction(Game& g) {
+void fireOrder(Game& g) {
     GameState& s = g.s;
     MarineRecord* m = selectedMarine(s);
-    // 1.
     dropUndo(g);
-    // 2.
     if (s.turn.targeting == 3) {
         lightFlameChain(g);
         s.turn.targeting = 0;
@@ -74,7 +72,6 @@ void fireButtonAction(Game& g) {
         refreshPanel(g);
         return;
     }
-    // 3.
     if (!m) return;
     if (m->weapons & kWeaponFlamer) {
         g.platform.setCursor(CursorKind::Targeting);
@@ -96,10 +93,9 @@ void fireAtFrontalZone(Game& g) {
     GameState& s = g.s;
     MarineRecord* m = selectedMarine(s);
     if (!m) return;
-    // 1.
-    g.panel[Button::kinter].enabled = false;
+    g.panel[Button::Fire].enabled = false;
     const Cell viewer{m->x, m->y};
-    // 2. Columns outer, rows inner; the last find is the one kept.
+    // Columns outer, rows inner; the last find is the one kept.
     int found = 0, fx = 0, fy = 0;
     for (int x = s.board.minX; x <= s.board.maxX; ++x) {
         for (int y = s.board.minY; y <= s.board.maxY; ++y) {
@@ -110,9 +106,8 @@ void fireAtFrontalZone(Game& g) {
             ringTarget(s, x, y);
         }
     }
-    // 3.-5.
     if (found == 0) {
-        g.panel[Button::kinter].enabled = true;
+        g.panel[Button::Fire].enabled = true;
         s.turn.moveAndFire = 0;
     } else if (found == 1) {
         fireAtLoneTarget(g, *m, fx, fy);

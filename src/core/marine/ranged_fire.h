@@ -8,9 +8,9 @@ namespace vaskorr {
 
 inline constexpr const char* kNotOverkillText = "Not a valid Overkill location";
 
-// The fire button's action (fireOrder): confirms a flame chain being laid, starts one for a
-// heavy flamer, or scans for targets and fires a gun.
-void fireButtonAction(Game& g);
+// The fire button: confirms a flame chain being laid, starts one for a heavy flamer, or scans for
+// targets and fires a gun. Also the move-and-fire shot after a move.
+void fireOrder(Game& g);
 
 // Arms move-and-fire: the marine's next step or turn ends with a free shot.
 void armMoveAndFire(Game& g);

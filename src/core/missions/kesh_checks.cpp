@@ -40,14 +40,6 @@ void failWhenOutOfFuel(Game& g, int cellsToBurn) {
     if (flamerFuelShort(g.s, cellsToBurn)) endMission(g, kResultFailed);
 }
 
-void killTarget(Game& g) {
-    if (g.s.progress.killCount > 29) endMission(g, kResultCompleted);
-}
-
-void failWhenDataUnitLost(Game& g) {
-    if (g.s.board.objectState == 2) endMission(g, kResultFailed);
-}
-
 // --- KESH 3: a data unit left on the floor wanders off ------------------------------------------
 
 constexpr int kWanderSteps = 3;
@@ -111,12 +103,12 @@ void kesh1AfterSkarridPhase(Game& g) {
     failWhenOutOfFuel(g, kRoomCells);
 }
 
-void kesh2AfterMarinePhase(Game& g) {
-    killTarget(g);
+void completeAtThirtyKills(Game& g) {
+    if (g.s.progress.killCount > 29) endMission(g, kResultCompleted);
 }
 
-void kesh2AfterSkarridPhase(Game& g) {
-    killTarget(g);
+void failWhenDataUnitLost(Game& g) {
+    if (g.s.board.objectState == 2) endMission(g, kResultFailed);
 }
 
 void kesh3AfterMarinePhase(Game& g) {
@@ -130,10 +122,6 @@ void kesh3AfterMarinePhase(Game& g) {
             wander(g);
             return;
     }
-}
-
-void kesh3AfterSkarridPhase(Game& g) {
-    failWhenDataUnitLost(g);
 }
 
 void kesh4AfterMarinePhase(Game& g) {

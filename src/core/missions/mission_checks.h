@@ -10,10 +10,9 @@ namespace vaskorr {
 // Campaign 1, KESH.
 void kesh1AfterMarinePhase(Game& g);   // the south room all on fire
 void kesh1AfterSkarridPhase(Game& g);  // enough fuel left to do it
-void kesh2AfterMarinePhase(Game& g);   // thirty kills
-void kesh2AfterSkarridPhase(Game& g);
-void kesh3AfterMarinePhase(Game& g);  // the data unit out, or wandering when dropped
-void kesh3AfterSkarridPhase(Game& g);
+void completeAtThirtyKills(Game& g);   // KESH 2, after either phase
+void kesh3AfterMarinePhase(Game& g);   // the data unit lost, out, or wandering when dropped
+void failWhenDataUnitLost(Game& g);    // KESH 3, after the Skarrid phase
 void kesh4AfterMarinePhase(Game& g);  // both western rooms on fire
 void kesh4AfterSkarridPhase(Game& g);
 void kesh5AfterMarinePhase(Game& g);   // five escapes

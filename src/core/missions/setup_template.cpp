@@ -82,19 +82,19 @@ void storeMarineNames(GameState& s) {
 
 void runCommonSetup(Game& g, const SetupPlan& plan) {
     GameState& s = g.s;
-    // 1. Mission variables.
+    // Mission variables.
     assignMissionVariables(s, plan.vars);
     if (plan.ownVariables) plan.ownVariables(g);
     s.turn.selectedMarine = 0;
-    // 2-3. The squads, each from its own marker.
+    // The squads, each from its own marker.
     for (int k = 0; k < plan.squadCount; ++k) deploySquad(g, plan, plan.squads[k]);
     if (plan.afterDeployment) plan.afterDeployment(g);
-    // 4-5. Names, and the roster the losses are counted against.
+    // Names, and the roster the losses are counted against.
     storeMarineNames(s);
     s.stats.marineCount = static_cast<i16>(plan.roster);
-    // 6. The first command points.
+    // The first command points.
     s.turn.commandPoints = static_cast<i16>(g.rng.die(6));
-    // 7. Marine 0 selected and in view.
+    // Marine 0 selected and in view.
     s.turn.selectedMarine = 0;
     if (plan.recentreByVisibility) {
         keepMarineInView(g, 0);
@@ -102,7 +102,7 @@ void runCommonSetup(Game& g, const SetupPlan& plan) {
         s.view.centerX = s.board.marines[0].x;
         s.view.centerY = s.board.marines[0].y;
     }
-    // 8. The player places the squads.
+    // The player places the squads.
     startPlacement(g);
 }
 

@@ -85,7 +85,7 @@ struct SetupPlan {
 // and columns 0..maxXused.
 std::vector<std::pair<int, int>> markerCells(const GameState& s, i16 marker, ScanOrder order);
 
-// Assigns the mission variables of step 1 of the template.
+// Assigns the mission variables the setup plan fixes (blip rate and limits, objects, targets).
 void assignMissionVariables(GameState& s, const MissionVariables& vars);
 
 // Puts the marine of `slot` on the board at (x, y), facing `facing`, ready to act: occupant

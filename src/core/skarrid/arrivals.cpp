@@ -19,7 +19,7 @@ constexpr int kEntryMemory = 4;
 // A blip arriving at a crowded entry waits this many turns.
 constexpr int kCrowdedEntryDelay = 2;
 
-// 1. The blips of this turn.
+// The blips of this turn.
 int rateOfTurn(const GameState& s) {
     int count = s.mission.blipsPerTurn * s.options.blipsPerTurnModifier;
     if (s.mission.blipRateChangeTurn >= 1 && s.turn.turnCount >= s.mission.blipRateChangeTurn)
@@ -86,7 +86,7 @@ struct EntryMemory {
     }
 };
 
-// 5. An entry number 1..n, drawn until accepted; none when the mission shuts every entry. When
+// An entry number 1..n, drawn until accepted; none when the mission shuts every entry. When
 // every open entry has had its blip this arrival, the memory is set aside for this blip.
 std::optional<int> drawEntry(Game& g, int n, EntryMemory& memory) {
     const GameState& s = g.s;
@@ -115,7 +115,7 @@ bool freeVoid(const GameState& s, int x, int y) {
            s.board.map.at(x, y, kLayerFloor) == 0;
 }
 
-// 7. The entry cell itself, else a void cell around it, else a wall cell around it.
+// The entry cell itself, else a void cell around it, else a wall cell around it.
 std::optional<Cell> placeAt(const GameState& s, Cell entry) {
     if (onGrid(entry.x, entry.y) &&
         s.board.map.at(entry.x, entry.y, kLayerOccupant) == kOccupantNone)
@@ -131,7 +131,7 @@ std::optional<Cell> placeAt(const GameState& s, Cell entry) {
     return std::nullopt;
 }
 
-// 3.3 A free record, drawn at random.
+// A free record, drawn at random.
 int drawFreeRecord(Game& g) {
     for (;;) {
         const int k = std::min(static_cast<int>(g.rng.next() * kBlipCount), kBlipCount - 1);
@@ -139,59 +139,61 @@ int drawFreeRecord(Game& g) {
     }
 }
 
+// When fewer records are free than blips are wanted, the used-up ones are free again.
+void recycleUsedRecords(GameState& s, int wanted) {
+    if (freeRecords(s) >= wanted) return;
+    for (BlipRecord& b : s.board.blips)
+        if (b.state == kBlipUsedUp) b.state = kBlipFree;
+}
+
+// Blip `k` stands on `place`; behind a crowded entry it waits and holds.
+void standBlip(Game& g, int k, Cell place, Cell entry) {
+    GameState& s = g.s;
+    BlipRecord& b = s.board.blips[static_cast<std::size_t>(k)];
+    b.x = static_cast<i16>(place.x);
+    b.y = static_cast<i16>(place.y);
+    s.board.map.set(place.x, place.y, kLayerOccupant, kOccupantBlip);
+    s.board.map.set(place.x, place.y, kLayerIndex, k);
+    b.frame = 1;
+    if (entryBlocked(s, entry.x, entry.y, entrySide(s, entry.x, entry.y), 0)) {
+        b.delay = wrap16(b.delay + kCrowdedEntryDelay);
+        b.hold = 1;
+    }
+    drawTile(g, place.x, place.y);
+}
+
 }  // namespace
 
 void bringInBlips(Game& g, int count) {
     GameState& s = g.s;
-    // 1.
     if (count < 1) count = rateOfTurn(s);
-    // 2.
     EntryMemory memory;
-    // 4. Without entry points nothing arrives.
+    // Without entry points nothing arrives.
     const int n = countEntries(s);
     if (n == 0) return;
-    // 3.
     while (count >= 1) {
-        // 3.1
         const int onMap = blipsOnMap(s);
         if (count + onMap > kBlipCount) count = kBlipCount - onMap;
         if (count <= 0) return;
-        // 3.2
-        if (freeRecords(s) < count)
-            for (BlipRecord& b : s.board.blips)
-                if (b.state == kBlipUsedUp) b.state = kBlipFree;
+        recycleUsedRecords(s, count);
         if (freeRecords(s) == 0) return;
-        // 3.3
         const int k = drawFreeRecord(g);
         BlipRecord& b = s.board.blips[static_cast<std::size_t>(k)];
         b.state = kBlipOnBoard;
-        // 3.5-3.6
         const std::optional<int> r = drawEntry(g, n, memory);
         if (!r) {
             b.state = kBlipFree;
             return;
         }
         const Cell entry = nthEntry(s, *r);
-        // 3.7 An arrival with nowhere to stand does not come; its record stays free.
+        // An arrival with nowhere to stand does not come; its record stays free.
         const std::optional<Cell> place = placeAt(s, entry);
         if (!place) {
             b.state = kBlipFree;
             --count;
             continue;
         }
-        // 3.8
-        b.x = static_cast<i16>(place->x);
-        b.y = static_cast<i16>(place->y);
-        s.board.map.set(place->x, place->y, kLayerOccupant, kOccupantBlip);
-        s.board.map.set(place->x, place->y, kLayerIndex, k);
-        b.frame = 1;
-        // 3.9
-        if (entryBlocked(s, entry.x, entry.y, entrySide(s, entry.x, entry.y), 0)) {
-            b.delay = wrap16(b.delay + kCrowdedEntryDelay);
-            b.hold = 1;
-        }
-        // 3.10
-        drawTile(g, place->x, place->y);
+        standBlip(g, k, *place, entry);
         --count;
     }
 }

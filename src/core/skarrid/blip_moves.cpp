@@ -46,7 +46,7 @@ bool burning(const GameState& s, int x, int y) {
     return fire == kFireBurning1 || fire == kFireBurning2;
 }
 
-// 3. A blip waiting outside comes onto its entry when the floor behind it is free. False when the
+// A blip waiting outside comes onto its entry when the floor behind it is free. False when the
 // way in is taken: it waits at least another turn.
 bool blipComesIn(Game& g, int index, BlipRecord& b) {
     GameState& s = g.s;
@@ -81,18 +81,17 @@ void revealIfPathSeen(Game& g, int index) {
     GameState& s = g.s;
     BlipRecord* b = activeBlip(s, index);
     if (!b || b->moved != 0) return;
-    // 1.
     const int homeX = b->x, homeY = b->y;
     planBlip(g, index, *b);
     drawScanner(g);
-    // 2. A blip waiting outside looks from its entry on.
+    // A blip waiting outside looks from its entry on.
     if (s.board.map.at(homeX, homeY, kLayerPath) != 0) {
         if (const std::optional<Cell> entry = findPathStart(s)) {
             b->x = static_cast<i16>(entry->x);
             b->y = static_cast<i16>(entry->y);
         }
     }
-    // 4. The look from where the walk has brought it; a seen blip is revealed at home.
+    // The look from where the walk has brought it; a seen blip is revealed at home.
     auto look = [&]() {
         if (marineWhoSees(s, {b->x, b->y}) < 0) return false;
         b->x = static_cast<i16>(homeX);
@@ -100,7 +99,6 @@ void revealIfPathSeen(Game& g, int index) {
         revealBlip(g, index);
         return true;
     };
-    // 3.
     for (int n = 0; n < kLookAheadSteps; ++n) {
         const PathStep next = nextBlipStep(s, index);
         if (next.value <= 0) break;
@@ -120,7 +118,6 @@ void revealIfPathSeen(Game& g, int index) {
         }
         if (revealed) return;
     }
-    // 5.
     b->x = static_cast<i16>(homeX);
     b->y = static_cast<i16>(homeY);
 }
@@ -130,20 +127,15 @@ void moveBlip(Game& g, int index) {
     const int k = tableIndex(index, kBlipCount);
     if (k < 0) return;
     BlipRecord& b = s.board.blips[static_cast<std::size_t>(k)];
-    // 1.
     if (b.state != kBlipOnBoard || b.moved != 0 || b.hold != 0) {
         b.moved = 1;
         return;
     }
-    // 2.-3.
     planBlip(g, index, b);
     if (!blipComesIn(g, index, b)) return;
-    // 4.
     keepBlipInView(g, index);
     g.platform.playSound(kBlipCue, SoundMode::Async);
-    // 5.
     const int moves = static_cast<int>(3 * g.rng.next() + 4);
-    // 6.
     for (int n = 0; n < moves; ++n) {
         const PathStep next = nextBlipStep(s, index);
         if (next.value <= 0) break;
@@ -158,7 +150,6 @@ void moveBlip(Game& g, int index) {
         b.hold = 0;
         pause(g, 0.05);
     }
-    // 7.
     b.moved = 1;
 }
 

@@ -76,7 +76,7 @@ std::optional<Cell> goalCell(const GameState& s, int goal) {
     return Cell{m.x, m.y};
 }
 
-// 2. A unit waiting outside the floor starts on the entry beside it.
+// A unit waiting outside the floor starts on the entry beside it.
 Cell walkStart(const GameState& s, int x, int y) {
     if (hasFloor(s, x, y) || isEntryAt(s, x, y)) return {x, y};
     Cell c{x, y};
@@ -97,16 +97,12 @@ std::optional<Cell> findPathValue(const GameState& s, int value) {
 }  // namespace
 
 i16 pathBlocked(const GameState& s, int x1, int y1, int x2, int y2) {
-    // 1.
     if (!hasFloor(s, x1, y1)) return 0;
     const bool diagonal = std::abs(x2 - x1) + std::abs(y2 - y1) > 1;
-    // 2.
     if (diagonal && cellAt(s, x2, y2, kLayerOccupant) == kOccupantMarine) return 1;
-    // 3.
     if (!hasFloor(s, x2, y2) || cellAt(s, x2, y2, kLayerFire) >= 1) return 1;
-    // 4.
     if (!diagonal) return 0;
-    // 5. One free corner lets a diagonal step through.
+    // One free corner lets a diagonal step through.
     auto obstructed = [&s](int x, int y) {
         return cellAt(s, x, y, kLayerOccupant) >= 1 || !hasFloor(s, x, y) ||
                cellAt(s, x, y, kLayerDoor) == kDoorClosed || cellAt(s, x, y, kLayerFire) != 0;
@@ -121,9 +117,7 @@ PathStep scoreNextMove(Game& g, int x, int y, int sx, int sy) {
     for (const Offset& o : kNeighbourOrder) {
         const int nx = x + o.dx, ny = y + o.dy;
         if (!inUsedArea(s, nx, ny)) continue;
-        // 1.
         if (isGoal(s, nx, ny)) return {kScoreGoal, Cell{nx, ny}};
-        // 2.-3.
         int score = -1;
         if (pathAt(s, nx, ny) == kPathOff && hasFloor(s, nx, ny) &&
             pathBlocked(s, x, y, nx, ny) == 0) {
@@ -135,7 +129,6 @@ PathStep scoreNextMove(Game& g, int x, int y, int sx, int sy) {
             if (s.mission.overwatchFear != 0 && underOverwatch(s, nx, ny))
                 score -= s.mission.overwatchFear;
         }
-        // 4.-5.
         s.board.map.set(nx, ny, kLayerScore, score);
         if (score > best) {
             best = score;
@@ -147,10 +140,8 @@ PathStep scoreNextMove(Game& g, int x, int y, int sx, int sy) {
 
 std::optional<Cell> markPathFrom(Game& g, int x, int y, int goalIndex) {
     GameState& s = g.s;
-    // 1.
     for (int cx = 0; cx <= lastColumn(s); ++cx)
         for (int cy = 0; cy <= lastRow(s); ++cy) s.board.map.set(cx, cy, kLayerPath, kPathOff);
-    // 2.-3.
     const Cell start = walkStart(s, x, y);
     // Where each step number was written: every number is handed out once, so this finds the
     // same cell as a scan of the path layer would.
@@ -164,7 +155,6 @@ std::optional<Cell> markPathFrom(Game& g, int x, int y, int goalIndex) {
     if (!goal) return lastChoice;
     int step = 1;       // the next number handed out
     int backUp = step;  // lowered by each back-up, reset by each written step
-    // 4.
     while (step <= kLastPathStep) {
         const int dx = goal->x - at.x, dy = goal->y - at.y;
         if (dx == 0 && dy == 0) {
@@ -183,7 +173,7 @@ std::optional<Cell> markPathFrom(Game& g, int x, int y, int goalIndex) {
             backUp = ++step;
             continue;
         }
-        // 6. A dead end: go back along the walk, one number at a time.
+        // A dead end: go back along the walk, one number at a time.
         if (--backUp < 0 || (backUp == 0 && !startMarked)) return lastChoice;
         at = stepCells[static_cast<std::size_t>(backUp)];
     }

@@ -48,7 +48,7 @@ bool frontHasTarget(const GameState& s, const SkarridRecord& r, int facing) {
     return targetAt(s, frontX(r.x, facing), frontY(r.y, facing));
 }
 
-// 7.2: the first side, a quarter turn clockwise after another, that has a target; 90 degrees
+// The first side, a quarter turn clockwise after another, that has a target; 90 degrees
 // are free, 180 cost a point.
 bool turnToTarget(GameState& s, SkarridRecord& r, int& apUsed) {
     for (int quarter = 1; quarter <= 3; ++quarter) {
@@ -61,7 +61,7 @@ bool turnToTarget(GameState& s, SkarridRecord& r, int& apUsed) {
     return false;
 }
 
-// 7.5: the marine won. Facing its attacker it kills it; struck from the side or rear it only
+// The marine won. Facing its attacker it kills it; struck from the side or rear it only
 // turns to face it.
 AttackEnd marineWins(Game& g, int index) {
     GameState& s = g.s;
@@ -86,14 +86,11 @@ AttackEnd marineWins(Game& g, int index) {
 AttackEnd attackOrLookAround(Game& g, int index, int& apUsed) {
     GameState& s = g.s;
     SkarridRecord& r = skarrid(s, index);
-    // 7.
     const Cell attacker{r.x, r.y};
     const i16 aheadX = frontX(r.x, r.facing), aheadY = frontY(r.y, r.facing);
     const Cell defender{aheadX, aheadY};
-    // 7.1-7.2
     if (!targetAt(s, aheadX, aheadY))
         return turnToTarget(s, r, apUsed) ? AttackEnd::Turned : AttackEnd::Replan;
-    // 7.3
     if (floorAt(s, aheadX, aheadY) >= 1)
         s.turn.selectedMarine = s.board.map.at(aheadX, aheadY, kLayerIndex);
     s.view.centerX = aheadX;
@@ -102,7 +99,6 @@ AttackEnd attackOrLookAround(Game& g, int index, int& apUsed) {
     g.platform.playSound(kAttackCue, SoundMode::Async);
     animateSkarridAttack(g, attacker.x, attacker.y, aheadX, aheadY);
     pause(g, 0.2);
-    // 7.4-7.7
     switch (throwPunch(g, attacker, defender)) {
         case kAssaultSkarridWins:
             killMarine(g, s.turn.selectedMarine);
@@ -120,7 +116,6 @@ AttackEnd attackOrLookAround(Game& g, int index, int& apUsed) {
             pause(g, 0.5);
             break;
     }
-    // 7.8
     ++apUsed;
     return AttackEnd::Acted;
 }

@@ -45,14 +45,13 @@ bool anyPreferredTarget(const GameState& s) {
 
 int skarridGoal(Game& g, int x, int y) {
     const GameState& s = g.s;
-    // 1. The mission's target object comes first.
+    // The mission's target object comes first.
     if (s.board.targetX >= 0) return kGoalTargetCell;
-    // 2-3. Skarrid go for the preferred targets; a blip still weighs every marine.
+    // Skarrid go for the preferred targets; a blip still weighs every marine.
     if (anyPreferredTarget(s) && occupantAt(s, x, y) == kOccupantSkarrid) {
         int preferred = nearestMarine(s, x, y, [](const MarineRecord& m) { return m.target == 1; });
         if (preferred >= 0) return preferred;
     }
-    // 4.
     return nearestMarine(s, x, y, [](const MarineRecord&) { return true; });
 }
 
@@ -94,7 +93,7 @@ std::optional<Cell> firstFloorAround(const GameState& s, int x, int y) {
     return std::nullopt;
 }
 
-// 3. A Skarrid waiting outside the floor comes in onto the entry when the floor behind it is
+// A Skarrid waiting outside the floor comes in onto the entry when the floor behind it is
 // free. False when it cannot come in this phase.
 bool comeIn(Game& g, int index) {
     GameState& s = g.s;
@@ -121,7 +120,7 @@ bool comeIn(Game& g, int index) {
     return true;
 }
 
-// 5. Under a storm kinter on overwatch at close range, a Skarrid far from its goal keeps 4 AP.
+// Under a storm kinter on overwatch at close range, a Skarrid far from its goal keeps 4 AP.
 void hesitateUnderFire(const GameState& s, const SkarridRecord& r, int& apUsed) {
     if (r.distance <= kHesitationDistance) return;
     const auto kinterOnOverwatch = [](const MarineRecord& m) {
@@ -138,7 +137,7 @@ int facingOf(int dx, int dy) {
     return kWest;
 }
 
-// 6.2. Turns the Skarrid so that it can take the step (dx, dy); true when it had to turn.
+// Turns the Skarrid so that it can take the step (dx, dy); true when it had to turn.
 bool faceTheStep(SkarridRecord& r, int dx, int dy, int& apUsed) {
     if (dx == 0 || dy == 0) {
         const int d = facingOf(dx, dy);
@@ -160,7 +159,7 @@ bool holdsObjectKeptOpen(const GameState& s, int x, int y) {
 
 enum class Step { Acted, Attack, OutOfPoints };
 
-// 6.3-6.4. Works the door on `next`, the next cell of the walk, or steps onto it.
+// Works the door on `next`, the next cell of the walk, or steps onto it.
 Step doorOrStep(Game& g, int index, Cell next, int& apUsed) {
     GameState& s = g.s;
     SkarridRecord& r = recordOf(s, index);
@@ -187,7 +186,7 @@ Step doorOrStep(Game& g, int index, Cell next, int& apUsed) {
 
 enum class Inner { Replan, Done };
 
-// 6. Spends the points on turns, doors, steps and attacks until they run out or a new path is
+// Spends the points on turns, doors, steps and attacks until they run out or a new path is
 // needed.
 Inner spendPoints(Game& g, int index, int& apUsed) {
     GameState& s = g.s;
@@ -217,7 +216,6 @@ Inner spendPoints(Game& g, int index, int& apUsed) {
             if (end == AttackEnd::Replan) return Inner::Replan;
             turnedToTarget = end == AttackEnd::Turned;
         }
-        // 6.5
         drawTile(g, r.x, r.y);
         if (overwatchFireAt(g, index)) {
             apUsed = kSkarridAP;
@@ -236,22 +234,15 @@ void moveSkarrid(Game& g, int index) {
     int apUsed = 0;
     for (int passes = 0; apUsed < kSkarridAP && passes < kPlanningPasses;) {
         SkarridRecord& r = recordOf(s, index);
-        // 1.
         if (r.state == kSkarridFree || r.moved != 0) break;
-        // 2.
         markSkarridPath(g, index, skarridGoal(g, r.x, r.y));
         ++passes;
-        // 3.
         if (!comeIn(g, index)) return;
-        // 4.
         keepSkarridInView(g, index);
         g.platform.playSound(kHissCue, SoundMode::Async);
-        // 5.
         hesitateUnderFire(s, r, apUsed);
-        // 6.
         if (spendPoints(g, index, apUsed) == Inner::Done) break;
     }
-    // 9.
     recordOf(s, index).moved = 1;
 }
 

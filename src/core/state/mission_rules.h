@@ -31,8 +31,16 @@ enum class ShotObjects {
     PodQuarters,      // VALDREN 5: each quarter has its own hit counter
 };
 
+// One line of a mission's objective: fixed text, optionally followed by a counter of the game.
+struct ObjectiveLine {
+    const char* text = nullptr;
+    i16 MissionProgress::*counter = nullptr;
+};
+
 // How a mission departs from the common rules. The defaults are the common rules.
 struct MissionRules {
+    // The objective as the status message shows it, up to three lines; unused lines have no text.
+    std::array<ObjectiveLine, 3> objective{};
     ObjectMission objectAction = ObjectMission::None;
     // Entry numbers (1..n, as bringInBlips draws them) that never take a reinforcement; 0: none.
     std::array<int, 2> shutEntries{};
@@ -59,6 +67,12 @@ struct MissionRules {
     int secondWaveFromTurn = 0;
     // The setup deploys the squad itself, with no placement stage: the mission opens at once.
     bool opensWithoutPlacement = false;
+    // The mission opens with a Skarrid phase rather than the marines'.
+    bool opensWithSkarridPhase = false;
+    // Blips on their way in before the first turn; 0: none.
+    int blipsBeforeFirstTurn = 0;
+    // The mission can end in a draw, so its debriefing has a paragraph for one.
+    bool canEndInDraw = false;
 };
 
 using MissionProc = void (*)(Game&);

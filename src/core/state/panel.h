@@ -14,17 +14,17 @@ struct ButtonState {
 
 // The panel's command buttons; their names and handlers are in turn/controls.h.
 enum class Button {
-    TurnButton,
-    Nextmarine,
-    MissStatbtn,
-    cmdMOK,
-    Doorbutton,
-    kinter,
-    MFire_Button,
+    Turn,  // "Begin Mission" during placement, "End Turn" afterwards
+    NextMarine,
+    MissionStatus,
+    MissionObject,
+    Door,
+    Fire,
+    MoveAndFire,
     Assault,
-    AboutFaceBtn,
-    btnAuxWeapon,
-    btnUndo,
+    AboutFace,
+    AuxWeapon,
+    Undo,
 };
 inline constexpr int kButtonCount = 11;
 
@@ -49,9 +49,9 @@ struct PanelState {
         {true, true, "Undo"},
     }};
     std::array<bool, 8> arrows{true, true, true, true, true, true, true, true};  // Control(0..7)
-    std::string lblAP, lblCP, MarineName, KillLbl;
-    std::string wpnStatus;
-    Rgb wpnStatusColor;
+    std::string actionPointsLabel, commandPointsLabel, marineName, killsLabel;
+    std::string weaponStatus;
+    Rgb weaponStatusColor;
 
     ButtonState& operator[](Button b) { return buttons[static_cast<int>(b)]; }
     const ButtonState& operator[](Button b) const { return buttons[static_cast<int>(b)]; }

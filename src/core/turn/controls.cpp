@@ -20,17 +20,17 @@ namespace vaskorr {
 namespace {
 
 constexpr std::array<ButtonControl, kButtonCount> kButtons = {{
-    {Button::TurnButton, "TurnButton", endTurnOrder},
-    {Button::Nextmarine, "Nextmarine", nextMarineOrder},
-    {Button::MissStatbtn, "MissStatbtn", showMissionStatus},
-    {Button::cmdMOK, "cmdMOK", useMissionObject},
-    {Button::Doorbutton, "Doorbutton", workDoorInFront},
-    {Button::kinter, "kinter", fireOrder},
-    {Button::MFire_Button, "MFire_Button", armMoveAndFire},
+    {Button::Turn, "TurnButton", endMarinePhase},
+    {Button::NextMarine, "Nextmarine", nextMarineOrder},
+    {Button::MissionStatus, "MissStatbtn", showMissionStatus},
+    {Button::MissionObject, "cmdMOK", useMissionObject},
+    {Button::Door, "Doorbutton", workDoorInFront},
+    {Button::Fire, "kinter", fireOrder},
+    {Button::MoveAndFire, "MFire_Button", armMoveAndFire},
     {Button::Assault, "Assault", assaultInFront},
-    {Button::AboutFaceBtn, "AboutFaceBtn", turnAbout},
-    {Button::btnAuxWeapon, "btnAuxWeapon", useAuxWeapon},
-    {Button::btnUndo, "btnUndo", undoLastAction},
+    {Button::AboutFace, "AboutFaceBtn", turnAbout},
+    {Button::AuxWeapon, "btnAuxWeapon", useAuxWeapon},
+    {Button::Undo, "btnUndo", undoLastAction},
 }};
 
 constexpr std::array<MenuControl, 5> kMenuItems = {{
@@ -38,7 +38,7 @@ constexpr std::array<MenuControl, 5> kMenuItems = {{
     {"mnuBPT2", "x2", chooseDoubleBlips, 2},
     {"mnuBPT3", "x3", chooseTripleBlips, 3},
     {"mnuBPT4", "x4", chooseQuadrupleBlips, 4},
-    {"mnuExit", "E&xit", exitGame, 0},
+    {"mnuExit", "E&xit", endProgram, 0},
 }};
 
 // A button is found by its value as an index, and every one runs something.

@@ -43,19 +43,19 @@ void pressKey(Game& g, char key) {
     }
     switch (key) {
         case 'b':
-            if (enabled(g, Button::kinter)) fireOrder(g);
+            if (enabled(g, Button::Fire)) fireOrder(g);
             break;
         case 'd':
-            if (enabled(g, Button::Doorbutton)) workDoorInFront(g);
+            if (enabled(g, Button::Door)) workDoorInFront(g);
             break;
         case 'n':
-            if (enabled(g, Button::Nextmarine)) nextMarineOrder(g);
+            if (enabled(g, Button::NextMarine)) nextMarineOrder(g);
             break;
         case 'e':
-            if (enabled(g, Button::TurnButton)) endTurnOrder(g);
+            if (enabled(g, Button::Turn)) endMarinePhase(g);
             break;
         case 'o':
-            if (enabled(g, Button::btnAuxWeapon)) useAuxWeapon(g);
+            if (enabled(g, Button::AuxWeapon)) useAuxWeapon(g);
             break;
         case 'c':
             centreOnSelectedMarine(g);

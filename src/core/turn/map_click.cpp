@@ -24,7 +24,7 @@ bool facesAlongRow(int facing) {
 }
 
 void aboutFaceIfOffered(Game& g) {
-    if (g.panel[Button::AboutFaceBtn].enabled || g.s.turn.placingMarines) turnAbout(g);
+    if (g.panel[Button::AboutFace].enabled || g.s.turn.placingMarines) turnAbout(g);
 }
 
 // The arrow that steps marine `m` towards the click (x, y); -1 for none. Straight ahead or behind
@@ -39,7 +39,7 @@ int arrowTowards(const MarineRecord& m, int x, int y) {
     return dy < 0 ? kArrowNorthEast : kArrowSouthEast;
 }
 
-// 4. A click on a marine: the left button selects another marine; on the selected marine it
+// A click on a marine: the left button selects another marine; on the selected marine it
 // fires (left) or uses the auxiliary weapon (right).
 void clickOnMarine(Game& g, int button, MarineRecord& clicked) {
     GameState& s = g.s;
@@ -54,20 +54,20 @@ void clickOnMarine(Game& g, int button, MarineRecord& clicked) {
         return;
     }
     if (button == kMouseLeft) {
-        if (g.panel[Button::kinter].enabled) fireOrder(g);
-    } else if (g.panel[Button::btnAuxWeapon].enabled) {
+        if (g.panel[Button::Fire].enabled) fireOrder(g);
+    } else if (g.panel[Button::AuxWeapon].enabled) {
         saveUndo(g);
         useAuxWeapon(g);
     }
 }
 
-// 5. A click on any other cell: a step towards it (left) or a turn (right).
+// A click on any other cell: a step towards it (left) or a turn (right).
 void clickOnCell(Game& g, int button, int shift, int x, int y) {
     GameState& s = g.s;
     const MarineRecord* m = selectedMarine(s);
     if (!m || m->onBoard != 1) return;
     // With Shift, a storm kinter whose fire button is offered arms move-and-fire before the step.
-    if ((shift & kShiftKeyHeld) && g.panel[Button::kinter].enabled && (m->weapons & kWeaponKinter))
+    if ((shift & kShiftKeyHeld) && g.panel[Button::Fire].enabled && (m->weapons & kWeaponKinter))
         armMoveAndFire(g);
     if (button == kMouseLeft) {
         const int arrow = arrowTowards(*m, x, y);
@@ -93,18 +93,16 @@ void clickBoard(Game& g, int button, int shift, int x, int y) {
         }
         return;
     }
-    // 1.-3. Seam of ranged fire and the flamer: while Targeting is 1 (picking one of several
+    // Seam of ranged fire and the flamer: while Targeting is 1 (picking one of several
     // targets), 2 (the overkill pick) or 3 (the flame chain) the click belongs to them.
     if (s.turn.targeting == 1) return pickTargetClick(g, {x, y});
     if (s.turn.targeting == 2) return pickOverkillClick(g, {x, y});
     if (s.turn.targeting == 3) return flamerChainClick(g, {x, y});
     if (s.turn.targeting != 0) return;
-    // 4.
     if (MarineRecord* clicked = marineAt(s, x, y)) {
         clickOnMarine(g, button, *clicked);
         return;
     }
-    // 5.
     clickOnCell(g, button, shift, x, y);
 }
 

@@ -49,7 +49,7 @@ bool blipWaiting(const BlipRecord& b) {
     return b.state == kBlipOnBoard && b.moved == 0;
 }
 
-// 10.1, 10.2: every blip within reach of a marine shows itself.
+// Every blip within reach of a marine shows itself.
 void revealBlipsNearMarines(Game& g) {
     GameState& s = g.s;
     for (BlipRecord& b : s.board.blips) {
@@ -64,14 +64,14 @@ void revealBlipsNearMarines(Game& g) {
     }
 }
 
-// 10.3: the blips that may move are ranked by the distance to their goal.
+// The blips that may move are ranked by the distance to their goal.
 void rankBlips(Game& g) {
     for (BlipRecord& b : g.s.board.blips) {
         if (b.state > 0 && b.moved == 0 && b.hold == 0) b.distance = distanceToGoal(g, b.x, b.y);
     }
 }
 
-// 10.4: the look-ahead, nearest first; answers how many blips it revealed.
+// The look-ahead, nearest first; answers how many blips it revealed.
 int lookAhead(Game& g) {
     int revealed = 0;
     auto& blips = g.s.board.blips;
@@ -84,7 +84,7 @@ int lookAhead(Game& g) {
     return revealed;
 }
 
-// 10.6: the Skarrid that are to move are ranked by the distance to their goal.
+// The Skarrid that are to move are ranked by the distance to their goal.
 void rankSkarrid(Game& g, bool firstPass) {
     for (SkarridRecord& r : g.s.board.skarrids) {
         if (r.state != kSkarridOnBoard) continue;
@@ -96,7 +96,7 @@ void rankSkarrid(Game& g, bool firstPass) {
     }
 }
 
-// 10.7: each of them moves once, nearest first.
+// Each of them moves once, nearest first.
 void moveSkarridInOrder(Game& g) {
     auto& skarrids = g.s.board.skarrids;
     inDistanceOrder(
@@ -119,23 +119,18 @@ void countDownBlipDelays(GameState& s) {
 
 void revealAndMovePasses(Game& g) {
     for (bool firstPass = true;; firstPass = false) {
-        // 1-2.
         revealBlipsNearMarines(g);
-        // 3.
         rankBlips(g);
-        // 4.
         int revealed = lookAhead(g);
-        // 5. Once the Skarrid have moved, a pass that reveals nothing new ends the passes.
+        // Once the Skarrid have moved, a pass that reveals nothing new ends the passes.
         if (!firstPass && revealed == 0) {
             for (BlipRecord& b : g.s.board.blips)
                 if (b.state > 0) b.moved = 0;
             return;
         }
-        // 6.
         rankSkarrid(g, firstPass);
-        // 7.
         moveSkarridInOrder(g);
-        // 8. The next pass moves only the Skarrid revealed since.
+        // The next pass moves only the Skarrid revealed since.
     }
 }
 

@@ -34,9 +34,6 @@ bool tryReadMap(Game& g, const std::string& path, std::string& error);
 // The Game menu's Open command: asks for a file, then opens it.
 void openMapFromMenu(Game& g);
 
-// The Game menu's Exit command.
-void exitGame(Game& g);
-
 // "Begin Mission": ends the placement of the squads and starts the mission.
 void beginMission(Game& g);
 

@@ -10,11 +10,9 @@ inline constexpr const char* kEndTurnCaption = "End Turn";
 inline constexpr const char* kTurnButtonCue = "\\sound\\click.wav";
 
 // The marines are done: while the squads are placed that begins the mission, afterwards it ends
-// the turn. An action that uses up the phase (a download, the computer shut down) ends it too.
+// the turn. The turn button ("Begin Mission" while the squads are placed, "End Turn" afterwards)
+// runs it; an action that uses up the phase (a download, the computer shut down) ends it too.
 void endMarinePhase(Game& g);
-
-// The turn button: "Begin Mission" while the squads are placed, "End Turn" afterwards.
-void endTurnOrder(Game& g);
 
 // End Turn: the marine phase's check, the Skarrid phase, the next turn.
 void endTurn(Game& g);
