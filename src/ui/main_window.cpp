@@ -2,6 +2,7 @@
 
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QDockWidget>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -12,6 +13,7 @@
 #include "board_slot.h"
 #include "briefing_window.h"
 #include "control_panel_widget.h"
+#include "event_log.h"
 #include "message_panel.h"
 #include "scanner_widget.h"
 #include "turn/controls.h"
@@ -53,10 +55,11 @@ MainWindow::MainWindow(const QString& programFolder, std::uint64_t seed, QWidget
     : QMainWindow(parent), rng_(seed), platform_(programFolder), game_(platform_, rng_) {
     setObjectName("frmVaskorr");
     setCentralWidget(createCentralWidget());
+    createEventLog();
     createActions();
     createMenus();
     setFocusPolicy(Qt::StrongFocus);
-    platform_.attach({this, board_, scanner_, messages_, panel_}, game_);
+    platform_.attach({this, board_, scanner_, messages_, panel_, events_}, game_);
     run(createEmptyGame);
 }
 
@@ -94,13 +97,7 @@ QWidget* MainWindow::createCentralWidget() {
     // The compass and the scanner share a row; a right click on the scanner swaps their places.
     compassRow_ = new QHBoxLayout;
     scanner_ = new ScannerWidget(game_.s, column);
-    connect(scanner_, &ScannerWidget::centreRequested, this, [this](int x, int y) {
-        run([x, y](Game& g) {
-            g.s.view.centerX = wrap16(x);
-            g.s.view.centerY = wrap16(y);
-            drawBoard(g);
-        });
-    });
+    connect(scanner_, &ScannerWidget::centreRequested, this, &MainWindow::centreBoardOn);
     connect(scanner_, &ScannerWidget::moveRequested, this, &MainWindow::switchScannerPlace);
     compassRow_->addStretch(1);
     compassRow_->addWidget(scanner_);
@@ -114,6 +111,26 @@ QWidget* MainWindow::createCentralWidget() {
     column->setFixedHeight(board_->height());
     layout->addWidget(column, 0, Qt::AlignTop);
     return central;
+}
+
+void MainWindow::createEventLog() {
+    events_ = new EventLog(this);
+    connect(events_, &EventLog::cellActivated, this, &MainWindow::centreBoardOn);
+    eventDock_ = new QDockWidget("Events", this);
+    eventDock_->setObjectName("VaskorrEventDock");
+    eventDock_->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetClosable);
+    eventDock_->setWidget(events_);
+    eventDock_->setFocusPolicy(Qt::NoFocus);
+    events_->setFocusPolicy(Qt::NoFocus);
+    addDockWidget(Qt::RightDockWidgetArea, eventDock_);
+}
+
+void MainWindow::centreBoardOn(int x, int y) {
+    run([x, y](Game& g) {
+        g.s.view.centerX = wrap16(x);
+        g.s.view.centerY = wrap16(y);
+        drawBoard(g);
+    });
 }
 
 void MainWindow::createActions() {

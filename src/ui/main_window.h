@@ -16,12 +16,14 @@
 #include "state/random.h"
 
 class QAction;
+class QDockWidget;
 class QHBoxLayout;
 
 namespace vaskorr::ui {
 
 class BoardView;
 class ControlPanelWidget;
+class EventLog;
 class MessagePanel;
 class ScannerWidget;
 
@@ -47,6 +49,7 @@ class MainWindow : public QMainWindow {
     ControlPanelWidget* controlPanel() const { return panel_; }
     MessagePanel* messages() const { return messages_; }
     ScannerWidget* scanner() const { return scanner_; }
+    EventLog* eventLog() const { return events_; }
     BoardView* board() const { return board_; }
     bool scannerOnRight() const { return scannerOnRight_; }
     bool firstFramePainted() const { return firstFrame_; }
@@ -65,6 +68,8 @@ class MainWindow : public QMainWindow {
     QWidget* createCentralWidget();
     void createActions();
     void createMenus();
+    void createEventLog();
+    void centreBoardOn(int x, int y);
     void afterHandler();
     void syncMenus();
     void switchScannerPlace();
@@ -80,6 +85,8 @@ class MainWindow : public QMainWindow {
     ControlPanelWidget* panel_ = nullptr;
     MessagePanel* messages_ = nullptr;
     ScannerWidget* scanner_ = nullptr;
+    EventLog* events_ = nullptr;
+    QDockWidget* eventDock_ = nullptr;
     QHBoxLayout* compassRow_ = nullptr;
     bool scannerOnRight_ = true;
 
