@@ -86,9 +86,10 @@ void EventLog::addHeading(const GameEvent& event) {
 }
 
 void EventLog::append(const GameEvent& event) {
-    bool sameGroup = lastTurn_ == event.turn && lastStage_ == event.stage;
-    if (event.stage == GameStage::Setup && lastStage_ == GameStage::Setup && lastTurn_ >= 0)
-        sameGroup = true;
+    // A phase is one group: a new heading comes with a change of phase only, so the end of a
+    // Skarrid phase (its checks and its summary, told once the turn count has moved on) stays
+    // under the heading of the turn it belongs to.
+    const bool sameGroup = lastTurn_ >= 0 && lastStage_ == event.stage;
     if (!sameGroup) addHeading(event);
     QString text = QString::fromStdString(event.text);
     if (event.cell) text += QStringLiteral("  (%1, %2)").arg(event.cell->x).arg(event.cell->y);

@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QSettings>
 #include <QVBoxLayout>
 
 #include "about_box.h"
@@ -22,11 +23,14 @@
 #include "turn/marine_orders.h"
 #include "turn/menus.h"
 #include "turn/startup.h"
+#include "turn/tooltips.h"
 
 namespace vaskorr::ui {
 namespace {
 
 constexpr int kColumnWidth = 280;
+constexpr int kEventLogWidth = 300;
+constexpr const char* kSightZoneSetting = "view/sightZone";
 constexpr int kGap = 4;
 
 // The game's key codes for the keys that go down without typing a character.
@@ -123,6 +127,8 @@ void MainWindow::createEventLog() {
     eventDock_->setFocusPolicy(Qt::NoFocus);
     events_->setFocusPolicy(Qt::NoFocus);
     addDockWidget(Qt::RightDockWidgetArea, eventDock_);
+    events_->setMinimumWidth(kEventLogWidth);
+    resizeDocks({eventDock_}, {kEventLogWidth}, Qt::Horizontal);
 }
 
 void MainWindow::centreBoardOn(int x, int y) {
@@ -151,6 +157,17 @@ void MainWindow::createActions() {
         action->setCheckable(true);
         blipRateActions_[static_cast<std::size_t>(item.blipsPerTurn - 1)] = action;
     }
+    sightZoneAction_ = new QAction("Show &Sight Zone", this);
+    sightZoneAction_->setObjectName("mnuSightZone");
+    sightZoneAction_->setCheckable(true);
+    sightZoneAction_->setShortcut(QKeySequence(Qt::Key_Z));
+    sightZoneAction_->setToolTip("Shade the squares the selected marine sees and those his weapon can hit (Z)");
+    sightZoneAction_->setChecked(QSettings().value(kSightZoneSetting, false).toBool());
+    board_->setSightZoneShown(sightZoneAction_->isChecked());
+    connect(sightZoneAction_, &QAction::toggled, this, [this](bool shown) {
+        board_->setSightZoneShown(shown);
+        QSettings().setValue(kSightZoneSetting, shown);
+    });
     aboutAction_ = new QAction("&About", this);
     aboutAction_->setObjectName("mnuAbout");
     connect(aboutAction_, &QAction::triggered, this, &MainWindow::showAbout);
@@ -168,6 +185,7 @@ void MainWindow::createMenus() {
     QMenu* blips = options->addMenu("&Blips Per Turn");
     blips->setObjectName("mnuBlipsPerTurn");
     for (QAction* action : blipRateActions_) blips->addAction(action);
+    options->addAction(sightZoneAction_);
 
     menuBar()->addAction(aboutAction_);
     syncMenus();
@@ -183,7 +201,11 @@ void MainWindow::run(const std::function<void(Game&)>& handler) {
 void MainWindow::afterHandler() {
     // The game asks for its own redraws; the panel and the menus are mirrored here.
     panel_->mirror(game_.panel);
+    for (const ButtonControl& control : buttonControls())
+        panel_->button(control.button)
+            ->setToolTip(QString::fromStdString(buttonTip(game_, control.button)));
     syncMenus();
+    if (board_->sightZoneShown()) board_->update();  // the zone follows the selected marine
     if (game_.ended || platform_.stopping()) close();
 }
 

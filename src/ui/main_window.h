@@ -93,6 +93,7 @@ class MainWindow : public QMainWindow {
     QAction* openAction_ = nullptr;
     QAction* exitAction_ = nullptr;
     std::array<QAction*, 4> blipRateActions_{};  // Normal, x2, x3, x4
+    QAction* sightZoneAction_ = nullptr;
     QAction* aboutAction_ = nullptr;
     QPointer<QDialog> about_;
 };
