@@ -299,7 +299,15 @@ Driver::Action Driver::parseSet(const Words& args, const std::string& line) {
             return [&vars = vars, member, v = v] { vars.*member = v; };
         }
     };
-    return std::visit(Store{s, vars_, v}, var->member);
+    Action store = std::visit(Store{s, vars_, v}, var->member);
+    if (what != "MarinePhase" && what != "PlacingMarines") return store;
+    // A script that sets the phase puts the game in it: the events that follow belong to it.
+    return [&s, store] {
+        store();
+        s.turn.stage = s.turn.placingMarines   ? GameStage::Setup
+                       : s.turn.marinePhase >= 1 ? GameStage::Marine
+                                                 : GameStage::Skarrid;
+    };
 }
 
 }  // namespace vaskorr::cli
