@@ -63,12 +63,12 @@ void GuidanceTest::theLogTellsEachPhaseUnderItsHeading() {
     EventLog* log = w.window->eventLog();
     QVERIFY(log);
     // Fire with nothing in sight: refused, and the log says why.
-    w.window->run([](Game& g) { g.panel[Button::kinter].enabled = true; });
-    QTest::mouseClick(w.window->controlPanel()->button(Button::kinter), Qt::LeftButton);
+    w.window->run([](Game& g) { g.panel[Button::Fire].enabled = true; });
+    QTest::mouseClick(w.window->controlPanel()->button(Button::Fire), Qt::LeftButton);
     QVERIFY(lineTexts(*log).contains("Turn 1: marines"));
     QVERIFY(lineTexts(*log).contains("No target in sight"));
     // The Skarrid phase comes under its own heading and ends with its summary.
-    QTest::mouseClick(w.window->controlPanel()->button(Button::TurnButton), Qt::LeftButton);
+    QTest::mouseClick(w.window->controlPanel()->button(Button::Turn), Qt::LeftButton);
     const QStringList lines = lineTexts(*log);
     const int skarrid = static_cast<int>(lines.indexOf("Turn 1: Skarrid"));
     QVERIFY2(skarrid >= 0, qPrintable(lines.join(" | ")));
@@ -118,8 +118,8 @@ void GuidanceTest::everyButtonTipNamesItsCost() {
     }
     // The fire button says why it is off.
     w.window->run([](Game& g) { g.s.turn.commandPoints = 0; g.s.board.marines[0].actionPoints = 0; });
-    const QString fire = w.window->controlPanel()->button(Button::kinter)->toolTip();
-    QVERIFY(!w.window->controlPanel()->button(Button::kinter)->isEnabled());
+    const QString fire = w.window->controlPanel()->button(Button::Fire)->toolTip();
+    QVERIFY(!w.window->controlPanel()->button(Button::Fire)->isEnabled());
     QVERIFY2(fire.contains("Not enough points"), qPrintable(fire));
 }
 
