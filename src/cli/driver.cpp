@@ -12,6 +12,7 @@
 #include "cli/call_table.h"
 #include "cli/state_json.h"
 #include "cli/variables.h"
+#include "turn/run_order.h"
 #include "turn/startup.h"
 
 namespace vaskorr::cli {
@@ -155,7 +156,11 @@ bool Driver::runLine(const std::string& line) {
     } else if (game_.ended) {
         note("the game is over: " + command + " skipped");
     } else {
-        runHandler(game_, action);
+        // A script's own settings are no orders: they tell nothing of the objective.
+        if (scripting)
+            runHandler(game_, action);
+        else
+            runOrder(game_, action);
         if (!scripting && afterHandler) afterHandler(t);
     }
     return true;

@@ -5,11 +5,13 @@
 #include <QDockWidget>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenuBar>
 #include <QSettings>
 #include <QVBoxLayout>
 
 #include "about_box.h"
+#include "board/objective_status.h"
 #include "board/view.h"
 #include "board_slot.h"
 #include "briefing_window.h"
@@ -22,6 +24,7 @@
 #include "turn/map_click.h"
 #include "turn/marine_orders.h"
 #include "turn/menus.h"
+#include "turn/run_order.h"
 #include "turn/startup.h"
 #include "turn/tooltips.h"
 
@@ -118,17 +121,39 @@ QWidget* MainWindow::createCentralWidget() {
 }
 
 void MainWindow::createEventLog() {
-    events_ = new EventLog(this);
+    auto* side = new QWidget(this);
+    auto* stack = new QVBoxLayout(side);
+    stack->setContentsMargins(0, 0, 0, 0);
+    stack->setSpacing(4);
+    objective_ = new QLabel(side);
+    objective_->setObjectName("VaskorrObjective");
+    objective_->setWordWrap(true);
+    objective_->setTextFormat(Qt::PlainText);
+    objective_->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    objective_->setMargin(6);
+    objective_->setToolTip("The objective and how it stands");
+    stack->addWidget(objective_);
+    events_ = new EventLog(side);
     connect(events_, &EventLog::cellActivated, this, &MainWindow::centreBoardOn);
+    stack->addWidget(events_, 1);
     eventDock_ = new QDockWidget("Events", this);
     eventDock_->setObjectName("VaskorrEventDock");
     eventDock_->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetClosable);
-    eventDock_->setWidget(events_);
+    eventDock_->setWidget(side);
     eventDock_->setFocusPolicy(Qt::NoFocus);
     events_->setFocusPolicy(Qt::NoFocus);
     addDockWidget(Qt::RightDockWidgetArea, eventDock_);
-    events_->setMinimumWidth(kEventLogWidth);
+    side->setMinimumWidth(kEventLogWidth);
     resizeDocks({eventDock_}, {kEventLogWidth}, Qt::Horizontal);
+}
+
+void MainWindow::showObjective() {
+    const ObjectiveStatus status = objectiveStatus(game_.s);
+    QStringList lines;
+    if (!status.objective.empty()) lines << QString::fromStdString(status.objective);
+    for (const std::string& line : status.progress) lines << QString::fromStdString(line);
+    if (!game_.s.board.mapName.empty()) lines << QString::fromStdString(status.turn);
+    objective_->setText(lines.isEmpty() ? QStringLiteral("No mission open") : lines.join('\n'));
 }
 
 void MainWindow::centreBoardOn(int x, int y) {
@@ -193,7 +218,7 @@ void MainWindow::createMenus() {
 
 void MainWindow::run(const std::function<void(Game&)>& handler) {
     ++handlerDepth_;
-    runHandler(game_, [&] { handler(game_); });
+    runOrder(game_, [&] { handler(game_); });
     --handlerDepth_;
     afterHandler();
 }
@@ -205,6 +230,7 @@ void MainWindow::afterHandler() {
         panel_->button(control.button)
             ->setToolTip(QString::fromStdString(buttonTip(game_, control.button)));
     syncMenus();
+    showObjective();
     if (board_->sightZoneShown()) board_->update();  // the zone follows the selected marine
     if (game_.ended || platform_.stopping()) close();
 }

@@ -18,6 +18,7 @@
 class QAction;
 class QDockWidget;
 class QHBoxLayout;
+class QLabel;
 
 namespace vaskorr::ui {
 
@@ -50,6 +51,7 @@ class MainWindow : public QMainWindow {
     MessagePanel* messages() const { return messages_; }
     ScannerWidget* scanner() const { return scanner_; }
     EventLog* eventLog() const { return events_; }
+    QLabel* objectiveStatusLabel() const { return objective_; }
     BoardView* board() const { return board_; }
     bool scannerOnRight() const { return scannerOnRight_; }
     bool firstFramePainted() const { return firstFrame_; }
@@ -70,6 +72,7 @@ class MainWindow : public QMainWindow {
     void createMenus();
     void createEventLog();
     void centreBoardOn(int x, int y);
+    void showObjective();
     void afterHandler();
     void syncMenus();
     void switchScannerPlace();
@@ -86,6 +89,7 @@ class MainWindow : public QMainWindow {
     MessagePanel* messages_ = nullptr;
     ScannerWidget* scanner_ = nullptr;
     EventLog* events_ = nullptr;
+    QLabel* objective_ = nullptr;
     QDockWidget* eventDock_ = nullptr;
     QHBoxLayout* compassRow_ = nullptr;
     bool scannerOnRight_ = true;

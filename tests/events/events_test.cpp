@@ -159,6 +159,20 @@ TEST(Events, TheSkarridPhaseIsToldAndClosedByOneSummary) {
     EXPECT_EQ(events.back()["kind"], "summary");
 }
 
+TEST(Events, AnOrderThatMovesTheObjectiveOnTellsItsProgress) {
+    TempDir dir;
+    const auto events =
+        eventsOf(shooterRoom(dir) + "set Campaign 1\nset Mission 2\nset KillCount 11\n" +
+                 skarridAt(0, 10, 10) + marinePhase(0) + dice({6, 1, 1}) + "click kinter\n");
+    ASSERT_EQ(kindsOf(events), (std::vector<std::string>{"shot", "kill", "objective"}));
+    EXPECT_EQ(events[2]["text"], "Objective: Kills 12/30");
+    // A miss moves nothing on: no objective line.
+    const auto miss =
+        eventsOf(shooterRoom(dir) + "set Campaign 1\nset Mission 2\n" + skarridAt(0, 10, 10) +
+                 marinePhase(0) + dice({2, 1, 1}) + "click kinter\n");
+    EXPECT_EQ(kindsOf(miss), (std::vector<std::string>{"shot"}));
+}
+
 TEST(Events, TheEndOfTheMissionIsTold) {
     const auto events = eventsOf("set Campaign 1\nset Mission 1\ncall ShowReport 2\n");
     ASSERT_EQ(kindsOf(events), (std::vector<std::string>{"mission-end"}));

@@ -2,6 +2,7 @@
 // phase, a line with a cell centring the board), the buttons' tips with their costs, the sight
 // and fire zone shaded by the rules' own sight grades, and the open start squares while the squad
 // is placed.
+#include <QLabel>
 #include <QListWidget>
 #include <QPainter>
 #include <QScrollBar>
@@ -53,6 +54,7 @@ class GuidanceTest : public QObject {
     void everyButtonTipNamesItsCost();
     void theSightShadeIsTheSightRule();
     void openStartSquaresAreShadedDuringPlacement();
+    void theObjectiveStatusFollowsProgress();
 };
 
 void GuidanceTest::theLogTellsEachPhaseUnderItsHeading() {
@@ -180,6 +182,28 @@ void GuidanceTest::openStartSquaresAreShadedDuringPlacement() {
     // Only cells a placement click would take: never a marine's cell, never the floor outside.
     for (const MarineRecord& m : s.board.marines)
         if (m.onBoard == 1) QVERIFY(!openStartSquare(s, m.x, m.y));
+}
+
+void GuidanceTest::theObjectiveStatusFollowsProgress() {
+    ProgramFolder folder;
+    WindowUnderTest w(folder);
+    QCOMPARE(w.window->objectiveStatusLabel()->text(), QString("No mission open"));
+    w.openKesh(folder);
+    // KESH 1: the room to burn against the fuel, and the turn.
+    QString text = w.window->objectiveStatusLabel()->text();
+    QVERIFY2(text.startsWith("FLAME SOUTH ROOM\nSquares to burn 9"), qPrintable(text));
+    QVERIFY2(text.endsWith("Turn 1"), qPrintable(text));
+    // As KESH 2 with twelve kills, then a thirteenth: the status follows each order.
+    w.window->run([](Game& g) {
+        g.s.mission.number = 2;
+        g.s.progress.killCount = 12;
+    });
+    QVERIFY(w.window->objectiveStatusLabel()->text().contains("Kills 12/30"));
+    w.window->run([](Game& g) { ++g.s.progress.killCount; });
+    QVERIFY(w.window->objectiveStatusLabel()->text().contains("Kills 13/30"));
+    // The log was told of the progress too.
+    EventLog* log = w.window->eventLog();
+    QVERIFY(log->item(log->count() - 1)->text().startsWith("Objective: Kills 13/30"));
 }
 
 QTEST_MAIN(GuidanceTest)
