@@ -173,6 +173,74 @@ TEST(Events, AnOrderThatMovesTheObjectiveOnTellsItsProgress) {
     EXPECT_EQ(kindsOf(miss), (std::vector<std::string>{"shot"}));
 }
 
+// Every kind the driver's contract names, each from a small scene, with the phase it belongs to.
+TEST(Events, EveryKindIsToldFromItsScene) {
+    TempDir dir;
+    const std::string room = shooterRoom(dir);
+    struct Case {
+        const char* kind;
+        std::string script;
+        const char* phase;
+    };
+    const Case cases[] = {
+        {"shot", room + skarridAt(0, 10, 10) + marinePhase(0) + dice({1, 1, 1}) + "click kinter\n",
+         "marine"},
+        {"overkill",
+         room + skarridAt(0, 10, 10) + skarridAt(1, 11, 10) + marinePhase(0) +
+             "set tx 10\nset ty 10\nset old_x 10\nset old_y 10\n" + dice({6, 6, 1}) +
+             "call ShootAtSkarrid 0\n",
+         "marine"},
+        {"kill", room + skarridAt(0, 10, 10) + marinePhase(0) + dice({6, 1, 1}) + "click kinter\n",
+         "marine"},
+        {"death",
+         room + field("marine", 0, "closeCombat", kPowerFist) + skarridAt(0, 10, 14, kSouth) + marinePhase(0) + dice({4, 4, 2, 1}) +
+             "click Assault\n",
+         "marine"},
+        {"attack",
+         room + skarridAt(0, 10, 14, kSouth) + marinePhase(0) + dice({6, 5, 5, 5}) +
+             "click Assault\n",
+         "marine"},
+        {"jam",
+         room + field("marine", 0, "weaponState", kWeaponOverwatch) + skarridAt(0, 10, 10) +
+             "set MarinePhase 0\n" + dice({1, 1, 6}) + "call OverwatchCheck 0\n",
+         "skarrid"},
+        {"overwatch",
+         room + field("marine", 0, "weaponState", kWeaponOverwatch) + skarridAt(0, 10, 10) +
+             "set MarinePhase 0\n" + dice({6, 1, 1}) + "call OverwatchCheck 0\n",
+         "skarrid"},
+        {"door", room + doorAt(10, 14, kDoorClosed) + marinePhase(0) + "click Doorbutton\n",
+         "marine"},
+        {"blip-arrived", "", "skarrid"},
+        {"blip-revealed",
+         room + alienAt("blip", 0, 10, 8) + marinePhase(0) + "call CheckBlips\n", "marine"},
+        {"flame",
+         shooterRoom(dir, kWeaponFlamer) + field("marine", 0, "ammo", 12) + marinePhase(0) +
+             "click kinter\nmapclick 10 13\nclick kinter\n",
+         "marine"},
+        {"fire-out", room + fireAt(10, 12, kFireBurning1) + marinePhase(0) + "call DecayFire\n",
+         "marine"},
+        {"points", room + marinePhase(0) + points(0, 3) + "arrow 0\n", "marine"},
+        {"objective",
+         room + "set Campaign 1\nset Mission 2\n" + skarridAt(0, 10, 10) + marinePhase(0) +
+             dice({6, 1, 1}) + "click kinter\n",
+         "marine"},
+        {"summary", "", "skarrid"},
+        {"mission-end", "set Campaign 1\nset Mission 1\ncall ShowReport 0\n", "setup"},
+        {"refused", room + marinePhase(0) + "click kinter\n", "marine"},
+    };
+    // The arrivals and the summary come from a whole turn on a real map.
+    const std::string turn =
+        std::string("load ") + VASKORR_BUILT_MAPS + "/11.map\nclick TurnButton\nclick TurnButton\n";
+    for (const Case& c : cases) {
+        const auto events = eventsOf(c.script.empty() ? turn : c.script);
+        const Json* e = firstOfKind(events, c.kind);
+        ASSERT_NE(e, nullptr) << c.kind << " in " << Json(events).dump();
+        EXPECT_EQ((*e)["phase"], c.phase) << c.kind;
+        EXPECT_FALSE((*e)["text"].get<std::string>().empty()) << c.kind;
+        EXPECT_GE((*e)["turn"].get<int>(), 1) << c.kind;
+    }
+}
+
 TEST(Events, TheEndOfTheMissionIsTold) {
     const auto events = eventsOf("set Campaign 1\nset Mission 1\ncall ShowReport 2\n");
     ASSERT_EQ(kindsOf(events), (std::vector<std::string>{"mission-end"}));

@@ -11,6 +11,7 @@ namespace {
 
 TEST(Controls, EachButtonIsFoundByItsNameAndNothingElseIs) {
     for (const ButtonControl& control : buttonControls()) {
+        EXPECT_NE(control.handler, nullptr) << control.name;
         EXPECT_EQ(buttonControlNamed(control.name), &buttonControl(control.button)) << control.name;
         EXPECT_EQ(menuControlNamed(control.name), nullptr) << control.name;
     }

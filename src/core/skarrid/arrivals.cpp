@@ -140,6 +140,29 @@ int drawFreeRecord(Game& g) {
     }
 }
 
+// When fewer records are free than blips are wanted, the used-up ones are free again.
+void recycleUsedRecords(GameState& s, int wanted) {
+    if (freeRecords(s) >= wanted) return;
+    for (BlipRecord& b : s.board.blips)
+        if (b.state == kBlipUsedUp) b.state = kBlipFree;
+}
+
+// Blip `k` stands on `place`; behind a crowded entry it waits and holds.
+void standBlip(Game& g, int k, Cell place, Cell entry) {
+    GameState& s = g.s;
+    BlipRecord& b = s.board.blips[static_cast<std::size_t>(k)];
+    b.x = static_cast<i16>(place.x);
+    b.y = static_cast<i16>(place.y);
+    s.board.map.set(place.x, place.y, kLayerOccupant, kOccupantBlip);
+    s.board.map.set(place.x, place.y, kLayerIndex, k);
+    b.frame = 1;
+    if (entryBlocked(s, entry.x, entry.y, entrySide(s, entry.x, entry.y), 0)) {
+        b.delay = wrap16(b.delay + kCrowdedEntryDelay);
+        b.hold = 1;
+    }
+    drawTile(g, place.x, place.y);
+}
+
 void tellArrival(Game& g, int index, Cell cell) {
     GameEvent e;
     e.kind = EventKind::BlipArrived;
@@ -180,16 +203,7 @@ void bringInBlips(Game& g, int count) {
             --count;
             continue;
         }
-        b.x = static_cast<i16>(place->x);
-        b.y = static_cast<i16>(place->y);
-        s.board.map.set(place->x, place->y, kLayerOccupant, kOccupantBlip);
-        s.board.map.set(place->x, place->y, kLayerIndex, k);
-        b.frame = 1;
-        if (entryBlocked(s, entry.x, entry.y, entrySide(s, entry.x, entry.y), 0)) {
-            b.delay = wrap16(b.delay + kCrowdedEntryDelay);
-            b.hold = 1;
-        }
-        drawTile(g, place->x, place->y);
+        standBlip(g, k, *place, entry);
         tellArrival(g, k, *place);
         --count;
     }
