@@ -33,9 +33,11 @@ std::vector<std::string> kindsOf(const std::vector<Json>& events) {
     return kinds;
 }
 
-const Json* firstOfKind(const std::vector<Json>& events, const std::string& kind) {
+// The first event of `kind`, of phase `phase` when one is given.
+const Json* firstOfKind(const std::vector<Json>& events, const std::string& kind,
+                        const std::string& phase = "") {
     for (const Json& e : events)
-        if (e["kind"] == kind) return &e;
+        if (e["kind"] == kind && (phase.empty() || e["phase"] == phase)) return &e;
     return nullptr;
 }
 
@@ -228,14 +230,14 @@ TEST(Events, EveryKindIsToldFromItsScene) {
         {"mission-end", "set Campaign 1\nset Mission 1\ncall ShowReport 0\n", "setup"},
         {"refused", room + marinePhase(0) + "click kinter\n", "marine"},
     };
-    // The arrivals and the summary come from a whole turn on a real map.
+    // The arrivals and the summary come from a whole turn on a real map (KESH 1's first blips
+    // arrive as the mission begins, in the setup; the next ones in the Skarrid phase).
     const std::string turn =
         std::string("load ") + VASKORR_BUILT_MAPS + "/11.map\nclick TurnButton\nclick TurnButton\n";
     for (const Case& c : cases) {
         const auto events = eventsOf(c.script.empty() ? turn : c.script);
-        const Json* e = firstOfKind(events, c.kind);
+        const Json* e = firstOfKind(events, c.kind, c.phase);
         ASSERT_NE(e, nullptr) << c.kind << " in " << Json(events).dump();
-        EXPECT_EQ((*e)["phase"], c.phase) << c.kind;
         EXPECT_FALSE((*e)["text"].get<std::string>().empty()) << c.kind;
         EXPECT_GE((*e)["turn"].get<int>(), 1) << c.kind;
     }

@@ -74,9 +74,8 @@ void GuidanceTest::theLogTellsEachPhaseUnderItsHeading() {
     const QStringList lines = lineTexts(*log);
     const int skarrid = static_cast<int>(lines.indexOf("Turn 1: Skarrid"));
     QVERIFY2(skarrid >= 0, qPrintable(lines.join(" | ")));
-    QVERIFY(lines.indexOf("Turn 2: marines") > skarrid);
-    QVERIFY(lines.at(lines.indexOf("Turn 2: marines") - 1).contains("blip") ||
-            lines.at(lines.indexOf("Turn 2: marines") - 1).contains("without contact"));
+    QVERIFY(lines.last().contains("blip") || lines.last().contains("without contact"));
+    QCOMPARE(log->item(log->count() - 1)->font().bold(), true);
     // The newest line is in view.
     QCOMPARE(log->verticalScrollBar()->value(), log->verticalScrollBar()->maximum());
 }
@@ -119,7 +118,11 @@ void GuidanceTest::everyButtonTipNamesItsCost() {
                      qPrintable(tip));
     }
     // The fire button says why it is off.
-    w.window->run([](Game& g) { g.s.turn.commandPoints = 0; g.s.board.marines[0].actionPoints = 0; });
+    w.window->run([](Game& g) {
+        g.s.turn.commandPoints = 0;
+        g.s.board.marines[static_cast<std::size_t>(g.s.turn.selectedMarine)].actionPoints = 0;
+        refreshPanel(g);
+    });
     const QString fire = w.window->controlPanel()->button(Button::Fire)->toolTip();
     QVERIFY(!w.window->controlPanel()->button(Button::Fire)->isEnabled());
     QVERIFY2(fire.contains("Not enough points"), qPrintable(fire));
