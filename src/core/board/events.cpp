@@ -1,5 +1,6 @@
 #include "board/events.h"
 
+#include <cctype>
 #include <utility>
 #include <vector>
 
@@ -61,6 +62,7 @@ std::string summaryText(const SkarridPhaseTally& t) {
     }
     if (parts.empty()) return "The Skarrid phase passed without contact";
     std::string text = parts.front();
+    text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
     for (std::size_t i = 1; i < parts.size(); ++i) {
         text += ", ";
         text += parts[i];

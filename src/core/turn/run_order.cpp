@@ -26,8 +26,10 @@ std::string watchedProgress(const GameState& s) {
 
 void runOrder(Game& g, const std::function<void()>& order) {
     const std::string before = watchedProgress(g.s);
+    const std::string map = g.s.board.mapName;
     runHandler(g, order);
-    if (g.ended) return;
+    // A map just opened starts its objective afresh: the status shows it, nothing moved on.
+    if (g.ended || g.s.board.mapName != map) return;
     std::string after = watchedProgress(g.s);
     if (after == before || after.empty()) return;
     GameEvent e;
