@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "board/events.h"
 #include "scenario.h"
 
 namespace vaskorr {
@@ -241,6 +242,20 @@ TEST(Events, EveryKindIsToldFromItsScene) {
         EXPECT_FALSE((*e)["text"].get<std::string>().empty()) << c.kind;
         EXPECT_GE((*e)["turn"].get<int>(), 1) << c.kind;
     }
+}
+
+TEST(Events, TheSummaryLineSaysWhatThePhaseBrought) {
+    struct Case {
+        SkarridPhaseTally tally;
+        const char* text;
+    };
+    const Case cases[] = {
+        {{3, 2, 5, 0, 1}, "3 blips arrived, 2 revealed as 5 Skarrid, one marine killed"},
+        {{1, 0, 0, 0, 0}, "One blip arrived"},
+        {{0, 1, 3, 2, 2}, "One blip revealed as 3 Skarrid, 2 Skarrid killed, 2 marines killed"},
+        {{0, 0, 0, 0, 0}, "The Skarrid phase passed without contact"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(summaryText(c.tally), c.text);
 }
 
 TEST(Events, TheEndOfTheMissionIsTold) {
