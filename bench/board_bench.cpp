@@ -111,6 +111,26 @@ void BM_PaintFullBoard(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kViewColumns * kViewRows);
 }
 BENCHMARK(BM_PaintFullBoard)->Unit(benchmark::kMicrosecond);
+
+// The same with the selected marine's sight and fire zone shaded over it, as the player sees it
+// with the zone on: the overlay reads the rules' sight grade of every cell in view.
+void BM_PaintFullBoardWithSightZone(benchmark::State& state) {
+    ui::ImageLists images;
+    QString error;
+    if (!images.load(VASKORR_BENCH_BOARD_ART, error)) {
+        state.SkipWithError(error.toStdString().c_str());
+        return;
+    }
+    const GameState s = busyDeck();
+    QImage picture(kBoardWidth, kBoardHeight, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        QPainter painter(&picture);
+        ui::paintBoard(painter, s, images, picture.rect());
+        ui::paintOverlay(painter, s, picture.rect(), true);
+    }
+    state.SetItemsProcessed(state.iterations() * kViewColumns * kViewRows);
+}
+BENCHMARK(BM_PaintFullBoardWithSightZone)->Unit(benchmark::kMicrosecond);
 #endif
 
 }  // namespace

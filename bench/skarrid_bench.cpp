@@ -37,6 +37,7 @@ class QuietPlatform : public Platform {
     std::optional<std::string> chooseMapFile(const OpenMapRequest&) override {
         return std::nullopt;
     }
+    void gameEvent(const GameEvent&) override {}
     void quit() override {}
 };
 

@@ -12,6 +12,7 @@
 #include "cli/call_table.h"
 #include "cli/state_json.h"
 #include "cli/variables.h"
+#include "turn/run_order.h"
 #include "turn/startup.h"
 
 namespace vaskorr::cli {
@@ -155,7 +156,11 @@ bool Driver::runLine(const std::string& line) {
     } else if (game_.ended) {
         note("the game is over: " + command + " skipped");
     } else {
-        runHandler(game_, action);
+        // A script's own settings are no orders: they tell nothing of the objective.
+        if (scripting)
+            runHandler(game_, action);
+        else
+            runOrder(game_, action);
         if (!scripting && afterHandler) afterHandler(t);
     }
     return true;
@@ -299,7 +304,15 @@ Driver::Action Driver::parseSet(const Words& args, const std::string& line) {
             return [&vars = vars, member, v = v] { vars.*member = v; };
         }
     };
-    return std::visit(Store{s, vars_, v}, var->member);
+    Action store = std::visit(Store{s, vars_, v}, var->member);
+    if (what != "MarinePhase" && what != "PlacingMarines") return store;
+    // A script that sets the phase puts the game in it: the events that follow belong to it.
+    return [&s, store] {
+        store();
+        s.turn.stage = s.turn.placingMarines   ? GameStage::Setup
+                       : s.turn.marinePhase >= 1 ? GameStage::Marine
+                                                 : GameStage::Skarrid;
+    };
 }
 
 }  // namespace vaskorr::cli

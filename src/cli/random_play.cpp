@@ -315,6 +315,7 @@ class RandomGameRun {
         platform.messages.clear();
         platform.sounds.clear();
         platform.boxes.clear();
+        platform.events.clear();
         errors_.str("");
         if (game_.failed() || g.ended) return false;
         if (pending_.empty()) {

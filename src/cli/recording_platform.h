@@ -36,6 +36,7 @@ class RecordingPlatform : public Platform {
     bool showBriefing(std::string_view page) override;
     void showReport(const ReportText& shown) override;
     std::optional<std::string> chooseMapFile(const OpenMapRequest& request) override;
+    void gameEvent(const GameEvent& event) override { events.push_back(event); }
     void quit() override { quitRequested = true; }
 
     // Input the script supplies ahead of time.
@@ -49,6 +50,7 @@ class RecordingPlatform : public Platform {
     std::vector<std::string> messages;
     std::vector<std::string> sounds;
     std::vector<RecordedBox> boxes;
+    std::vector<GameEvent> events;
 
     // What the window would show now.
     std::string caption;

@@ -30,6 +30,23 @@ Json boxesJson(const std::vector<RecordedBox>& boxes) {
     return a;
 }
 
+Json eventJson(const GameEvent& e) {
+    Json o = Json::object();
+    o["turn"] = e.turn;
+    o["phase"] = gameStageName(e.stage);
+    o["kind"] = eventKindName(e.kind);
+    o["text"] = e.text;
+    if (e.marine) o["marine"] = *e.marine;
+    if (e.skarrid) o["skarrid"] = *e.skarrid;
+    if (e.blip) o["blip"] = *e.blip;
+    if (e.cell) o["cell"] = Json::array({e.cell->x, e.cell->y});
+    if (!e.dice.empty()) o["dice"] = e.dice;
+    if (e.needed) o["needed"] = *e.needed;
+    if (!e.outcome.empty()) o["outcome"] = e.outcome;
+    if (e.count) o["count"] = *e.count;
+    return o;
+}
+
 // A scalar's value, read from the game state or from the driver's working variables.
 struct ScalarValue {
     const GameState& s;
@@ -117,7 +134,10 @@ Json dumpGame(const Game& g, const WorkingVars& vars, RecordingPlatform& platfor
     d["briefing"] = platform.briefing ? Json(*platform.briefing) : Json(nullptr);
     d["report"] = reportJson(platform.report);
     d["ended"] = g.ended;
+    d["events"] = Json::array();
+    for (const GameEvent& e : platform.events) d["events"].push_back(eventJson(e));
     platform.messages.clear();
+    platform.events.clear();
     platform.sounds.clear();
     platform.boxes.clear();
     return d;

@@ -1,11 +1,16 @@
 #include "board_view.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QToolTip>
+#include <algorithm>
 #include <cmath>
 
 #include "board/cell_picture.h"
+#include "board/overlay.h"
+#include "turn/tooltips.h"
 
 namespace vaskorr::ui {
 namespace {
@@ -67,6 +72,31 @@ void paintBoard(QPainter& painter, const GameState& s, const ImageLists& images,
     }
 }
 
+void paintOverlay(QPainter& painter, const GameState& s, const QRect& region, bool sightZone) {
+    static const QColor kStartSquare(80, 255, 80, 70);
+    static const QColor kSeen(120, 170, 255, 40);
+    static const QColor kInFire(255, 200, 60, 60);
+    const ViewWindow view = ViewWindow::of(s);
+    const bool placing = s.turn.placingMarines;
+    if (!placing && !sightZone) return;
+    for (int sy = 0; sy < kViewRows; ++sy) {
+        for (int sx = 0; sx < kViewColumns; ++sx) {
+            const QRect cell = cellRect({sx, sy});
+            if (!cell.intersects(region)) continue;
+            const int x = view.mapX(sx), y = view.mapY(sy);
+            if (placing) {
+                if (openStartSquare(s, x, y)) painter.fillRect(cell, kStartSquare);
+                continue;
+            }
+            switch (zoneShade(s, x, y)) {
+                case ZoneShade::Seen: painter.fillRect(cell, kSeen); break;
+                case ZoneShade::InFire: painter.fillRect(cell, kInFire); break;
+                case ZoneShade::None: break;
+            }
+        }
+    }
+}
+
 QImage renderBoard(const GameState& s, const ImageLists& images) {
     QImage picture(kBoardWidth, kBoardHeight, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&picture);
@@ -106,7 +136,10 @@ void BoardView::paintEvent(QPaintEvent* event) {
     {
         QPainter painter(&picture_);
         painter.setClipRect(region);
-        if (images_.loaded()) paintBoard(painter, game_.s, images_, region);
+        if (images_.loaded()) {
+            paintBoard(painter, game_.s, images_, region);
+            paintOverlay(painter, game_.s, region, sightZone_);
+        }
     }
     // Pixel art stays crisp at any scale of the desktop: nearest neighbour, no smoothing.
     QPainter painter(this);
@@ -114,11 +147,38 @@ void BoardView::paintEvent(QPaintEvent* event) {
     painter.drawImage(rect(), picture_);
 }
 
+void BoardView::setSightZoneShown(bool shown) {
+    if (sightZone_ == shown) return;
+    sightZone_ = shown;
+    update();
+}
+
+bool BoardView::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+    auto* help = static_cast<QHelpEvent*>(event);
+    const QPoint p = help->pos();
+    const ViewWindow view = ViewWindow::of(game_.s);
+    const int sx = p.x() * kBoardWidth / std::max(1, width()) / kCellPixels;
+    const int sy = p.y() * kBoardHeight / std::max(1, height()) / kCellPixels;
+    const std::string tip = cellTip(game_.s, view.mapX(sx), view.mapY(sy));
+    if (tip.empty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(help->globalPos(), QString::fromStdString(tip), this, cellRect({sx, sy}));
+    return true;
+}
+
+void BoardView::mousePressEvent(QMouseEvent* event) {
+    const QPoint p = boardPixel(event);
+    run([=](Game& g) { pressOnBoard(g, p.x(), p.y()); });
+}
+
 void BoardView::mouseMoveEvent(QMouseEvent* event) {
     const int button = buttonCode(event->buttons());
     const int shift = shiftCode(event->modifiers());
     const QPoint p = boardPixel(event);
-    run([=](Game& g) { dragOverBoard(g, button, shift, p.x(), p.y()); });
+    const int distance = QApplication::startDragDistance();
+    run([=](Game& g) { dragOverBoard(g, button, shift, p.x(), p.y(), distance); });
 }
 
 void BoardView::mouseReleaseEvent(QMouseEvent* event) {

@@ -21,6 +21,11 @@ namespace vaskorr::ui {
 void paintBoard(QPainter& painter, const GameState& s, const ImageLists& images,
                 const QRect& region);
 
+// Shades over the cells that meet `region`: the start squares open to the selected marine while
+// the squads are placed, and, with `sightZone`, the cells the selected marine sees and those his
+// weapon can hit.
+void paintOverlay(QPainter& painter, const GameState& s, const QRect& region, bool sightZone);
+
 // The whole board picture at its own size, one pixel per pixel.
 QImage renderBoard(const GameState& s, const ImageLists& images);
 
@@ -53,8 +58,14 @@ class BoardView : public QWidget {
 
     QTimer& animationTimer() { return animTimer_; }
 
+    // The sight and fire zone of the selected marine, shaded over the board.
+    void setSightZoneShown(bool shown);
+    bool sightZoneShown() const { return sightZone_; }
+
   protected:
     void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
@@ -71,6 +82,7 @@ class BoardView : public QWidget {
     std::function<bool()> busy_;
     ClickHandler onClick_;
     int depth_ = 0;  // handlers of this widget running now
+    bool sightZone_ = false;
 };
 
 }  // namespace vaskorr::ui

@@ -1,7 +1,9 @@
 #include "briefing_window.h"
 
 #include <QFileInfo>
+#include <QKeySequence>
 #include <QLabel>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -26,11 +28,15 @@ BriefingWindow::BriefingWindow(QWidget* parent)
     continue_->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     connect(continue_, &QLabel::linkActivated, this, &QWidget::close);
     layout->addWidget(continue_);
+    for (int key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter})
+        connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this, &QWidget::close);
 }
 
 bool BriefingWindow::loadPage(const QString& path) {
     page_ = path;
     if (path.isEmpty() || !QFileInfo(path).isFile()) return false;
+    const bool controls = QFileInfo(path).completeBaseName().startsWith("ctrlhelp");
+    setWindowTitle(controls ? "Vaskorr Controls" : "Vaskorr Mission Briefing");
     QFile probe(path);
     if (!probe.open(QIODevice::ReadOnly)) return false;
     probe.close();

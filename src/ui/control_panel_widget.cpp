@@ -93,9 +93,12 @@ QWidget* ControlPanelWidget::createLabels() {
     cp_->setToolTip("Command points of the squad this turn");
     kills_ = new QLabel(box);
     kills_->setObjectName("KillLbl");
+    // The labels keep apart: "AP: 4   CP: 5", the kills to the right.
+    points->setSpacing(18);
     points->addWidget(ap_);
     points->addWidget(cp_);
-    points->addWidget(kills_, 1);
+    points->addStretch(1);
+    points->addWidget(kills_);
     layout->addLayout(points);
 
     weaponStatus_ = new QLabel(box);

@@ -76,6 +76,7 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     QApplication::setApplicationName("Vaskorr");
+    QApplication::setOrganizationName("Vaskorr");
     QApplication::setApplicationVersion(VASKORR_VERSION);
     // Qt may have taken its own options out of the arguments: read the map path again.
     line = vaskorr::ui::parseCommandLine(arguments(argc, argv));

@@ -2,16 +2,21 @@
 
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QDockWidget>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenuBar>
+#include <QSettings>
 #include <QVBoxLayout>
 
 #include "about_box.h"
+#include "board/objective_status.h"
 #include "board/view.h"
 #include "board_slot.h"
 #include "briefing_window.h"
 #include "control_panel_widget.h"
+#include "event_log.h"
 #include "message_panel.h"
 #include "scanner_widget.h"
 #include "turn/controls.h"
@@ -19,12 +24,16 @@
 #include "turn/map_click.h"
 #include "turn/marine_orders.h"
 #include "turn/menus.h"
+#include "turn/run_order.h"
 #include "turn/startup.h"
+#include "turn/tooltips.h"
 
 namespace vaskorr::ui {
 namespace {
 
 constexpr int kColumnWidth = 280;
+constexpr int kEventLogWidth = 300;
+constexpr const char* kSightZoneSetting = "view/sightZone";
 constexpr int kGap = 4;
 
 // The game's key codes for the keys that go down without typing a character.
@@ -53,10 +62,11 @@ MainWindow::MainWindow(const QString& programFolder, std::uint64_t seed, QWidget
     : QMainWindow(parent), rng_(seed), platform_(programFolder), game_(platform_, rng_) {
     setObjectName("frmVaskorr");
     setCentralWidget(createCentralWidget());
+    createEventLog();
     createActions();
     createMenus();
     setFocusPolicy(Qt::StrongFocus);
-    platform_.attach({this, board_, scanner_, messages_, panel_}, game_);
+    platform_.attach({this, board_, scanner_, messages_, panel_, events_}, game_);
     run(createEmptyGame);
 }
 
@@ -94,13 +104,7 @@ QWidget* MainWindow::createCentralWidget() {
     // The compass and the scanner share a row; a right click on the scanner swaps their places.
     compassRow_ = new QHBoxLayout;
     scanner_ = new ScannerWidget(game_.s, column);
-    connect(scanner_, &ScannerWidget::centreRequested, this, [this](int x, int y) {
-        run([x, y](Game& g) {
-            g.s.view.centerX = wrap16(x);
-            g.s.view.centerY = wrap16(y);
-            drawBoard(g);
-        });
-    });
+    connect(scanner_, &ScannerWidget::centreRequested, this, &MainWindow::centreBoardOn);
     connect(scanner_, &ScannerWidget::moveRequested, this, &MainWindow::switchScannerPlace);
     compassRow_->addStretch(1);
     compassRow_->addWidget(scanner_);
@@ -114,6 +118,50 @@ QWidget* MainWindow::createCentralWidget() {
     column->setFixedHeight(board_->height());
     layout->addWidget(column, 0, Qt::AlignTop);
     return central;
+}
+
+void MainWindow::createEventLog() {
+    auto* side = new QWidget(this);
+    auto* stack = new QVBoxLayout(side);
+    stack->setContentsMargins(0, 0, 0, 0);
+    stack->setSpacing(4);
+    objective_ = new QLabel(side);
+    objective_->setObjectName("VaskorrObjective");
+    objective_->setWordWrap(true);
+    objective_->setTextFormat(Qt::PlainText);
+    objective_->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    objective_->setMargin(6);
+    objective_->setToolTip("The objective and how it stands");
+    stack->addWidget(objective_);
+    events_ = new EventLog(side);
+    connect(events_, &EventLog::cellActivated, this, &MainWindow::centreBoardOn);
+    stack->addWidget(events_, 1);
+    eventDock_ = new QDockWidget("Events", this);
+    eventDock_->setObjectName("VaskorrEventDock");
+    eventDock_->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetClosable);
+    eventDock_->setWidget(side);
+    eventDock_->setFocusPolicy(Qt::NoFocus);
+    events_->setFocusPolicy(Qt::NoFocus);
+    addDockWidget(Qt::RightDockWidgetArea, eventDock_);
+    side->setMinimumWidth(kEventLogWidth);
+    resizeDocks({eventDock_}, {kEventLogWidth}, Qt::Horizontal);
+}
+
+void MainWindow::showObjective() {
+    const ObjectiveStatus status = objectiveStatus(game_.s);
+    QStringList lines;
+    if (!status.objective.empty()) lines << QString::fromStdString(status.objective);
+    for (const std::string& line : status.progress) lines << QString::fromStdString(line);
+    if (!game_.s.board.mapName.empty()) lines << QString::fromStdString(status.turn);
+    objective_->setText(lines.isEmpty() ? QStringLiteral("No mission open") : lines.join('\n'));
+}
+
+void MainWindow::centreBoardOn(int x, int y) {
+    run([x, y](Game& g) {
+        g.s.view.centerX = wrap16(x);
+        g.s.view.centerY = wrap16(y);
+        drawBoard(g);
+    });
 }
 
 void MainWindow::createActions() {
@@ -134,6 +182,17 @@ void MainWindow::createActions() {
         action->setCheckable(true);
         blipRateActions_[static_cast<std::size_t>(item.blipsPerTurn - 1)] = action;
     }
+    sightZoneAction_ = new QAction("Show &Sight Zone", this);
+    sightZoneAction_->setObjectName("mnuSightZone");
+    sightZoneAction_->setCheckable(true);
+    sightZoneAction_->setShortcut(QKeySequence(Qt::Key_Z));
+    sightZoneAction_->setToolTip("Shade the squares the selected marine sees and those his weapon can hit (Z)");
+    sightZoneAction_->setChecked(QSettings().value(kSightZoneSetting, false).toBool());
+    board_->setSightZoneShown(sightZoneAction_->isChecked());
+    connect(sightZoneAction_, &QAction::toggled, this, [this](bool shown) {
+        board_->setSightZoneShown(shown);
+        QSettings().setValue(kSightZoneSetting, shown);
+    });
     aboutAction_ = new QAction("&About", this);
     aboutAction_->setObjectName("mnuAbout");
     connect(aboutAction_, &QAction::triggered, this, &MainWindow::showAbout);
@@ -151,6 +210,7 @@ void MainWindow::createMenus() {
     QMenu* blips = options->addMenu("&Blips Per Turn");
     blips->setObjectName("mnuBlipsPerTurn");
     for (QAction* action : blipRateActions_) blips->addAction(action);
+    options->addAction(sightZoneAction_);
 
     menuBar()->addAction(aboutAction_);
     syncMenus();
@@ -158,7 +218,7 @@ void MainWindow::createMenus() {
 
 void MainWindow::run(const std::function<void(Game&)>& handler) {
     ++handlerDepth_;
-    runHandler(game_, [&] { handler(game_); });
+    runOrder(game_, [&] { handler(game_); });
     --handlerDepth_;
     afterHandler();
 }
@@ -166,7 +226,12 @@ void MainWindow::run(const std::function<void(Game&)>& handler) {
 void MainWindow::afterHandler() {
     // The game asks for its own redraws; the panel and the menus are mirrored here.
     panel_->mirror(game_.panel);
+    for (const ButtonControl& control : buttonControls())
+        panel_->button(control.button)
+            ->setToolTip(QString::fromStdString(buttonTip(game_, control.button)));
     syncMenus();
+    showObjective();
+    if (board_->sightZoneShown()) board_->update();  // the zone follows the selected marine
     if (game_.ended || platform_.stopping()) close();
 }
 

@@ -16,12 +16,15 @@
 #include "state/random.h"
 
 class QAction;
+class QDockWidget;
 class QHBoxLayout;
+class QLabel;
 
 namespace vaskorr::ui {
 
 class BoardView;
 class ControlPanelWidget;
+class EventLog;
 class MessagePanel;
 class ScannerWidget;
 
@@ -47,6 +50,8 @@ class MainWindow : public QMainWindow {
     ControlPanelWidget* controlPanel() const { return panel_; }
     MessagePanel* messages() const { return messages_; }
     ScannerWidget* scanner() const { return scanner_; }
+    EventLog* eventLog() const { return events_; }
+    QLabel* objectiveStatusLabel() const { return objective_; }
     BoardView* board() const { return board_; }
     bool scannerOnRight() const { return scannerOnRight_; }
     bool firstFramePainted() const { return firstFrame_; }
@@ -65,6 +70,9 @@ class MainWindow : public QMainWindow {
     QWidget* createCentralWidget();
     void createActions();
     void createMenus();
+    void createEventLog();
+    void centreBoardOn(int x, int y);
+    void showObjective();
     void afterHandler();
     void syncMenus();
     void switchScannerPlace();
@@ -80,12 +88,16 @@ class MainWindow : public QMainWindow {
     ControlPanelWidget* panel_ = nullptr;
     MessagePanel* messages_ = nullptr;
     ScannerWidget* scanner_ = nullptr;
+    EventLog* events_ = nullptr;
+    QLabel* objective_ = nullptr;
+    QDockWidget* eventDock_ = nullptr;
     QHBoxLayout* compassRow_ = nullptr;
     bool scannerOnRight_ = true;
 
     QAction* openAction_ = nullptr;
     QAction* exitAction_ = nullptr;
     std::array<QAction*, 4> blipRateActions_{};  // Normal, x2, x3, x4
+    QAction* sightZoneAction_ = nullptr;
     QAction* aboutAction_ = nullptr;
     QPointer<QDialog> about_;
 };

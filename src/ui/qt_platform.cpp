@@ -11,6 +11,7 @@
 #include "board_view.h"
 #include "briefing_window.h"
 #include "control_panel_widget.h"
+#include "event_log.h"
 #include "message_panel.h"
 #include "report_window.h"
 
@@ -207,6 +208,10 @@ std::optional<std::string> QtPlatform::chooseMapFile(const OpenMapRequest& reque
         chosen = dialog.selectedFiles().front();
     if (!chosen || chosen->isEmpty()) return std::nullopt;
     return chosen->toStdString();
+}
+
+void QtPlatform::gameEvent(const GameEvent& event) {
+    if (parts_.events) parts_.events->append(event);
 }
 
 }  // namespace vaskorr::ui

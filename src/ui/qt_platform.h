@@ -24,6 +24,7 @@ namespace vaskorr::ui {
 class BoardView;
 class BriefingWindow;
 class ControlPanelWidget;
+class EventLog;
 class MessagePanel;
 class ReportWindow;
 
@@ -34,6 +35,7 @@ struct WindowParts {
     QWidget* scanner = nullptr;
     MessagePanel* messages = nullptr;
     ControlPanelWidget* panel = nullptr;
+    EventLog* events = nullptr;
 };
 
 class QtPlatform : public Platform {
@@ -71,6 +73,7 @@ class QtPlatform : public Platform {
     bool showBriefing(std::string_view page) override;
     void showReport(const ReportText& report) override;
     std::optional<std::string> chooseMapFile(const OpenMapRequest& request) override;
+    void gameEvent(const GameEvent& event) override;
     void quit() override {}
 
   private:

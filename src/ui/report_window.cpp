@@ -1,7 +1,9 @@
 #include "report_window.h"
 
 #include <QGridLayout>
+#include <QKeySequence>
 #include <QLabel>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace vaskorr::ui {
@@ -56,6 +58,9 @@ ReportWindow::ReportWindow(const ReportText& report, QWidget* parent)
     proceed->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     connect(proceed, &QLabel::linkActivated, this, &QDialog::accept);
     layout->addWidget(proceed);
+    // Enter continues as Esc does.
+    for (int key : {Qt::Key_Return, Qt::Key_Enter})
+        connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this, &QDialog::accept);
 }
 
 QLabel* ReportWindow::addValueRow(QGridLayout* grid, int row, const char* caption, const char* name,

@@ -235,7 +235,21 @@ TEST(CellRules, FireAndMuzzleFlash) {
         {"fresh flame 9", fire(kFireFresh2), {floorImg(1), flameImg(7)}},
         {"burning shows as a ring only", fire(kFireBurning2), {floorImg(1)}},
         {"target mark shows as a ring only", fire(10), {floorImg(1)}},
-        {"muzzle flash without a marine adds nothing", fire(kFireMuzzle), {floorImg(1)}},
+        {"muzzle flash with no marine selected adds nothing",
+         floorWith(1,
+                   [](GameState& s) {
+                       set(s, kLayerFire, kFireMuzzle);
+                       s.turn.selectedMarine = -1;
+                   }),
+         {floorImg(1)}},
+        {"muzzle flash in front of the firing marine takes his facing",
+         floorWith(1,
+                   [](GameState& s) {
+                       set(s, kLayerFire, kFireMuzzle);
+                       placeMarine(s, 3, {kX - 1, kY}, kEast, kWeaponKinter);
+                       s.turn.selectedMarine = 3;
+                   }),
+         {floorImg(1), flameImg(2)}},
         {"muzzle flash of a marine facing east",
          floorWith(1,
                    [](GameState& s) {

@@ -120,19 +120,21 @@ TEST_F(ViewTest, AClickWithoutDragGoesToTheBoardClickHandler) {
     EXPECT_EQ(releaseOverBoard(g, 1, 0, 991, 575)->cell, (ScreenCell{30, 17}));
 }
 
+constexpr int kDragDistance = 10;  // the desktop's usual start-drag distance
+
 TEST_F(ViewTest, ADragScrollsTheMapWithTheMouseAndTheReleaseIsNoClick) {
-    releaseOverBoard(g, 1, 0, 200, 200);  // the anchor
-    dragOverBoard(g, 1, 0, 220, 210);
-    EXPECT_EQ(g.s.view.centerX, 20);  // under a cell of movement: nothing
-    EXPECT_FALSE(g.s.view.scrollPending);
-    dragOverBoard(g, 1, 0, 240, 200);  // 40 pixels to the right
+    pressOnBoard(g, 200, 200);  // the anchor
+    dragOverBoard(g, 1, 0, 220, 210, kDragDistance);
+    EXPECT_EQ(g.s.view.centerX, 20);  // under a cell of movement: no scroll, but a drag
+    EXPECT_TRUE(g.s.view.scrollPending);
+    dragOverBoard(g, 1, 0, 240, 200, kDragDistance);  // 40 pixels to the right
     EXPECT_EQ(g.s.view.centerX, 19);
     EXPECT_EQ(g.s.view.centerY, 15);
     EXPECT_EQ(g.s.view.scrollX, 240);
     EXPECT_EQ(g.s.view.scrollY, 200);
     EXPECT_TRUE(g.s.view.scrollPending);
     EXPECT_EQ(platform.boardRedraws, 1);
-    dragOverBoard(g, 1, 0, 200, 160);  // 40 left and 40 up
+    dragOverBoard(g, 1, 0, 200, 160, kDragDistance);  // 40 left and 40 up
     EXPECT_EQ(g.s.view.centerX, 20);
     EXPECT_EQ(g.s.view.centerY, 16);
     EXPECT_EQ(releaseOverBoard(g, 1, 0, 200, 160), std::nullopt);
@@ -141,18 +143,32 @@ TEST_F(ViewTest, ADragScrollsTheMapWithTheMouseAndTheReleaseIsNoClick) {
 }
 
 TEST_F(ViewTest, ExactlyOneCellOfDragMarksADragWithoutScrolling) {
-    releaseOverBoard(g, 1, 0, 100, 100);
-    dragOverBoard(g, 1, 0, 132, 100);
+    pressOnBoard(g, 100, 100);
+    dragOverBoard(g, 1, 0, 132, 100, kDragDistance);
     EXPECT_TRUE(g.s.view.scrollPending);
     EXPECT_EQ(g.s.view.centerX, 20);
     EXPECT_EQ(g.s.view.scrollX, 100);
     EXPECT_EQ(releaseOverBoard(g, 1, 0, 132, 100), std::nullopt);
 }
 
+// A click is measured from its own press, wherever the last release was: a pixel of jitter far
+// from it is still a click, and the view stays.
+TEST_F(ViewTest, APressAndReleaseCloserThanTheDragDistanceIsAClick) {
+    releaseOverBoard(g, 1, 0, 10, 10);  // an earlier click far away
+    pressOnBoard(g, 500, 300);
+    dragOverBoard(g, 1, 0, 501, 301, kDragDistance);
+    dragOverBoard(g, 1, 0, 500 + kDragDistance - 1, 300, kDragDistance);
+    EXPECT_EQ(g.s.view.centerX, 20);
+    EXPECT_FALSE(g.s.view.scrollPending);
+    auto click = releaseOverBoard(g, 1, 0, 501, 301);
+    ASSERT_TRUE(click.has_value());
+    EXPECT_EQ(click->cell, (ScreenCell{15, 9}));
+}
+
 TEST_F(ViewTest, MovingWithoutTheLeftButtonDoesNotScroll) {
-    releaseOverBoard(g, 1, 0, 100, 100);
-    dragOverBoard(g, 0, 0, 300, 300);
-    dragOverBoard(g, 2, 0, 300, 300);
+    pressOnBoard(g, 100, 100);
+    dragOverBoard(g, 0, 0, 300, 300, kDragDistance);
+    dragOverBoard(g, 2, 0, 300, 300, kDragDistance);
     EXPECT_EQ(g.s.view.centerX, 20);
     EXPECT_FALSE(g.s.view.scrollPending);
 }

@@ -24,6 +24,8 @@ const ReportCase kReports[] = {
     {2, 2, 1, 0, 0, 10, 10, 25, "Result is a Draw", "0.00%", "100.00%"},
     {3, 1, 1, 7, 7, 3, 10, 4, "Result is a Draw", "100.00%", "30.00%"},
     {1, 2, 0, 1000, 1, 0, 0, 31, "Mission Failed", "0.10%", "0.00%"},  // no roster: no division
+    // Halves round away from zero: 3.125 and 0.125 go up.
+    {1, 1, 2, 32, 1, 1, 800, 0, "Mission Completed", "3.13%", "0.13%"},
 };
 
 Json reportOf(int campaign, int mission, const std::string& stats, const std::string& call,

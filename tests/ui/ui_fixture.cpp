@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
+#include <QStandardPaths>
 #include <QTest>
 #include <fstream>
 
@@ -47,7 +48,8 @@ void ProgramFolder::writeFile(const QString& relative, const QByteArray& content
 }
 
 WindowUnderTest::WindowUnderTest(const ProgramFolder& folder)
-    : window(std::make_unique<MainWindow>(folder.path(), 1)) {
+    : window((QStandardPaths::setTestModeEnabled(true),  // settings stay out of the user's own
+              std::make_unique<MainWindow>(folder.path(), 1))) {
     window->platform().runBox = [this](QMessageBox& box) {
         boxes << box.text();
         return static_cast<int>(QMessageBox::Ok);

@@ -187,9 +187,13 @@ void pushFire(ImageStack& stack, const GameState& s, const CellLayers& c) {
     const KeyedImages& k = keyed();
     if (c.fire == kFireFresh1) stack.push(k.flame1);
     if (c.fire == kFireFresh2) stack.push(k.flame2);
-    if (c.fire == kFireMuzzle && c.occupant == kOccupantMarine) {
-        if (const MarineRecord* m = recordOf(s.board.marines, c.index))
-            pushIfExists(stack, ImageList::FlameList, m->facing + 1);
+    if (c.fire == kFireMuzzle) {
+        // On a marine's cell the flash takes his facing; on an empty cell in front of a gun, the
+        // facing of the marine who fires (the selected one, in either phase).
+        const MarineRecord* m = c.occupant == kOccupantMarine
+                                    ? recordOf(s.board.marines, c.index)
+                                    : recordOf(s.board.marines, s.turn.selectedMarine);
+        if (m) pushIfExists(stack, ImageList::FlameList, m->facing + 1);
     }
 }
 

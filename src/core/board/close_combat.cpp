@@ -6,6 +6,7 @@
 
 #include "board/action_costs.h"
 #include "board/control_panel.h"
+#include "board/events.h"
 #include "board/kills.h"
 #include "board/mission_lookup.h"
 #include "board/overwatch.h"
@@ -111,18 +112,24 @@ bool choosesToParry(Game& g, int score) {
     return g.platform.askYesNo(kTiedTitlePrefix + std::to_string(score), kParryQuestion);
 }
 
-// Unit against unit, until decided. True when the marine side wins.
-std::optional<bool> duel(Game& g, const Fight& f, SkarridDice& d) {
+// Unit against unit, until decided: whether the marine side wins (none when the fight stays
+// undecided), and whether the sword's parry was used.
+struct DuelEnd {
+    std::optional<bool> marineWins;
+    bool parried = false;
+};
+
+DuelEnd duel(Game& g, const Fight& f, SkarridDice& d) {
     bool parried = false;
     while (true) {
-        if (countAbove(d, f.score - 1) == 0) return true;  // every die below the score
+        if (countAbove(d, f.score - 1) == 0) return {true, parried};  // every die below the score
         const int above = countAbove(d, f.score);
-        if (above >= 2) return false;
+        if (above >= 2) return {false, parried};
         const bool mayParry = f.sword >= 1 && !parried;
-        if (above == 1 && !mayParry) return false;
+        if (above == 1 && !mayParry) return {false, parried};
         if (above == 0) {
-            if (f.sword == 0) return false;
-            if (parried || !choosesToParry(g, f.score)) return std::nullopt;
+            if (f.sword == 0) return {false, parried};
+            if (parried || !choosesToParry(g, f.score)) return {std::nullopt, parried};
         }
         parry(g, d, f.score);
         parried = true;
@@ -131,6 +138,76 @@ std::optional<bool> duel(Game& g, const Fight& f, SkarridDice& d) {
 
 AssaultResult marineSideWins(const GameState& s, const Fight& f) {
     return carriesToxinsInTheLab(s, f.marine) ? kAssaultUndecided : kAssaultMarineWins;
+}
+
+const char* outcomeWord(i16 result) {
+    switch (result) {
+        case kAssaultMarineWins: return "win";
+        case kAssaultSkarridWins: return "loss";
+        case kAssaultObjectDestroyed: return "destroyed";
+        default: return "tie";
+    }
+}
+
+std::string fightText(const GameState& s, const Fight& f, const SkarridDice& d, bool parried,
+                      i16 result) {
+    const std::string name = f.marine ? f.marine->name : std::string("A marine");
+    std::string text;
+    if (f.kind == Defender::Door) {
+        text = name;
+        text += " strikes the door: ";
+        text += std::to_string(f.score);
+        text += ", needs ";
+        text += std::to_string(kDoorBreakScore);
+        text += result == kAssaultMarineWins ? ": it breaks" : ": it holds";
+        return text;
+    }
+    if (f.skarridAttacks) {
+        text = "A Skarrid attacks ";
+        text += name;
+        text += ": he rolls ";
+    } else {
+        text = name;
+        text += " attacks a Skarrid: rolls ";
+    }
+    text += std::to_string(f.score);
+    if (f.sword >= 1) text += " with the sword";
+    text += " against ";
+    for (std::size_t k = 0; k < d.size(); ++k) {
+        if (k > 0) text += ' ';
+        text += std::to_string(d[k]);
+    }
+    if (parried) text += ", parried";
+    if (carriesToxinsInTheLab(s, f.marine)) text += ", held back by the toxins";
+    text += result == kAssaultMarineWins    ? ": won"
+            : result == kAssaultSkarridWins ? ": lost"
+                                            : ": undecided";
+    return text;
+}
+
+// Close combat for the log: both sides' dice, the parry and the result, told from the marine's
+// side. A Skarrid clawing at a door is told by what comes of it.
+void tellCloseCombat(Game& g, const Fight& f, const SkarridDice& d, bool parried, i16 result) {
+    const GameState& s = g.s;
+    GameEvent e;
+    e.kind = EventKind::Attack;
+    if (f.marine) e.marine = static_cast<int>(f.marine - s.board.marines.data());
+    e.cell = f.attacker;
+    e.outcome = outcomeWord(result);
+    if (f.kind == Defender::Object) {
+        e.dice.assign(d.begin(), d.end());
+        e.needed = 6;
+        e.text = result == kAssaultObjectDestroyed ? "The objective is wrecked in close combat"
+                                                   : "The objective holds against the blows";
+    } else if (f.kind == Defender::Door && f.skarridAttacks) {
+        return;
+    } else {
+        e.dice.push_back(f.score);
+        if (f.kind == Defender::Unit) e.dice.insert(e.dice.end(), d.begin(), d.end());
+        if (f.kind == Defender::Door) e.needed = kDoorBreakScore;
+        e.text = fightText(s, f, d, parried, result);
+    }
+    tell(g, std::move(e));
 }
 
 }  // namespace
@@ -150,13 +227,20 @@ i16 rollCloseCombat(Game& g, Cell attacker, Cell defender) {
         f.score = carriesToxinsInTheLab(s, f.marine) ? kToxinCarrierScore : g.rng.die(6) + f.sword;
     }
     SkarridDice d{g.rng.die(6), g.rng.die(6), g.rng.die(6)};
-    if (f.kind == Defender::Object)
-        return d[0] == 6 || d[1] == 6 || d[2] == 6 ? kAssaultObjectDestroyed : kAssaultUndecided;
-    if (f.kind == Defender::Door)
-        return f.score < kDoorBreakScore ? kAssaultSkarridWins : marineSideWins(s, f);
-    const std::optional<bool> marineWins = duel(g, f, d);
-    if (!marineWins) return kAssaultUndecided;
-    return *marineWins ? marineSideWins(s, f) : kAssaultSkarridWins;
+    i16 result = kAssaultUndecided;
+    bool parried = false;
+    if (f.kind == Defender::Object) {
+        result = d[0] == 6 || d[1] == 6 || d[2] == 6 ? kAssaultObjectDestroyed : kAssaultUndecided;
+    } else if (f.kind == Defender::Door) {
+        result = f.score < kDoorBreakScore ? kAssaultSkarridWins : marineSideWins(s, f);
+    } else {
+        // -10.
+        const DuelEnd end = duel(g, f, d);
+        parried = end.parried;
+        if (end.marineWins) result = *end.marineWins ? marineSideWins(s, f) : kAssaultSkarridWins;
+    }
+    tellCloseCombat(g, f, d, parried, result);
+    return result;
 }
 
 }  // namespace vaskorr

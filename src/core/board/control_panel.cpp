@@ -80,4 +80,44 @@ void offerAboutFace(Game& g) {
         !s.turn.placingMarines && s.turn.targeting == 0 && canAfford(s, kAboutFaceCost);
 }
 
+int buttonCost(const Game& g, Button b) {
+    const MarineRecord* m = selectedMarine(g.s);
+    const std::string& caption = g.panel[b].caption;
+    switch (b) {
+        case Button::Door: return kDoorActionCost;
+        case Button::Fire:
+            return m && (m->weapons & kWeaponFlamer) ? kFlamerShotCost : kGunShotCost;
+        case Button::MoveAndFire: return kForwardStepCost;
+        case Button::Assault: return kAssaultCost;
+        case Button::AboutFace: return kAboutFaceCost;
+        case Button::AuxWeapon:
+            if (caption == "Reload") return kReloadCost;
+            if (caption == "Clear Jam")
+                return m && (m->weapons & kWeaponCannon) ? kCannonClearJamCost : kKinterClearJamCost;
+            return kOverwatchCost;
+        case Button::MissionObject: return missionObjectCost(g.s);
+        case Button::NextMarine:
+        case Button::Undo: return 0;
+        case Button::Turn:
+        case Button::MissionStatus: return -1;
+    }
+    return -1;
+}
+
+std::string whyFireIsOff(const Game& g) {
+    const GameState& s = g.s;
+    if (g.panel[Button::Fire].enabled) return {};
+    const MarineRecord* m = selectedMarine(s);
+    if (s.board.mapName.empty()) return "No mission is open";
+    if (s.turn.marinePhase < 1 && !s.turn.placingMarines) return "The Skarrid are moving";
+    if (!m || m->onBoard != 1) return "No marine selected";
+    if ((m->weapons & (kWeaponKinter | kWeaponCannon | kWeaponFlamer)) == 0)
+        return "This marine has no ranged weapon";
+    if (s.turn.placingMarines) return "Not while the squads are placed";
+    if (m->cargo == kObjectToxins) return "Not while carrying the toxins";
+    if (m->weaponState == kWeaponJammed) return "The gun is jammed: clear the jam first";
+    if (!canAfford(s, buttonCost(g, Button::Fire))) return "Not enough points";
+    return "Not now";
+}
+
 }  // namespace vaskorr

@@ -1,6 +1,8 @@
 // The control panel: which actions the selected marine is offered, and with which captions.
 #pragma once
 
+#include <string>
+
 #include "state/game.h"
 
 namespace vaskorr {
@@ -18,5 +20,16 @@ void offerAuxWeapon(Game& g);      // overwatch, clear jam or reload
 void offerMissionObject(Game& g);  // the mission-object action
 void offerAboutFace(Game& g);      // about face
 void offerUndo(Game& g);           // undo, offered exactly while a snapshot is held
+
+// What the button's action costs the selected marine now, in points (action points first, then
+// command points); 0 for an action that costs nothing, -1 when it depends on nothing the panel
+// shows (the turn button, the status).
+int buttonCost(const Game& g, Button b);
+
+// What the mission-object action offered to the selected marine costs.
+int missionObjectCost(const GameState& s);
+
+// Why the fire button is off, in the player's words; empty when it is on.
+std::string whyFireIsOff(const Game& g);
 
 }  // namespace vaskorr

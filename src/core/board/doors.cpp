@@ -2,6 +2,7 @@
 
 #include "board/action_costs.h"
 #include "board/control_panel.h"
+#include "board/events.h"
 #include "board/mission_lookup.h"
 #include "board/overwatch.h"
 #include "board/pause.h"
@@ -89,13 +90,30 @@ void closeBulkhead(Game& g, int x, int y) {
     drawTile(g, x, y);
     s.board.map.set(x, y, kLayerDoor, kDoorClosed);
     s.progress.remainingBulkheads = wrap16(s.progress.remainingBulkheads - 1);
+    GameEvent e;
+    e.kind = EventKind::Door;
+    e.cell = Cell{x, y};
+    e.outcome = "sealed";
+    e.text = "Bulkhead sealed";
+    e.count = s.progress.remainingBulkheads;
+    tell(g, std::move(e));
     if (missionRules(s).bulkheadsCountTowardsWin)
         s.progress.winCount = wrap16(s.progress.winCount + 1);
     drawTile(g, x, y);
 }
 
+void tellDoorSwing(Game& g, Cell c, DoorState to) {
+    GameEvent e;
+    e.kind = EventKind::Door;
+    e.cell = c;
+    e.outcome = to == kDoorOpen ? "opened" : "closed";
+    e.text = to == kDoorOpen ? "Door opened" : "Door closed";
+    tell(g, std::move(e));
+}
+
 // A door swinging: the moving frame, a short pause, then its new state.
 void swingDoor(Game& g, int x, int y, DoorState to) {
+    tellDoorSwing(g, {x, y}, to);
     g.s.board.map.set(x, y, kLayerDoor, kDoorMoving);
     drawTile(g, x, y);
     pause(g, kDoorFramePause);
@@ -129,12 +147,12 @@ void workDoor(Game& g, int x, int y) {
         openDoor(g, x, y);
         revealSeenBlips(g);
     } else if (door == kDoorOpen) {
-        if (doorwayBlocked(s, x, y)) return;
+        if (doorwayBlocked(s, x, y)) return refuse(g, "The doorway is not clear");
         dropUndo(g);
         spendActionPoints(g, kDoorActionCost);
         closeDoor(g, x, y);
     } else {
-        return;
+        return refuse(g, "No door in front");
     }
     breakOverwatch(g, s.turn.selectedMarine);
     offerAuxWeapon(g);
@@ -157,6 +175,16 @@ void closeDoor(Game& g, int x, int y) {
     }
     g.platform.playSound(kCloseDoorCue, SoundMode::Async);
     swingDoor(g, x, y, kDoorClosed);
+}
+
+void breakDoor(Game& g, Cell c, const char* how) {
+    g.s.board.map.set(c.x, c.y, kLayerDoor, kDoorDestroyed);
+    GameEvent e;
+    e.kind = EventKind::Door;
+    e.cell = c;
+    e.outcome = "broken";
+    e.text = how;
+    tell(g, std::move(e));
 }
 
 void offerDoor(Game& g) {

@@ -15,7 +15,6 @@ inline constexpr const char* kCloseDoorCaption = "Close Door";
 // The door (closed or open) among the three cells in front of the selected marine: the cell ahead
 // and its two neighbours across the marine's line of view, scanned from the smaller coordinate.
 // doorAheadX gives its column, doorAheadY its row; -1 in either when there is none.
-// Both leave the answer in xpos, ypos.
 i16 doorAheadX(GameState& s);
 i16 doorAheadY(GameState& s);
 
@@ -30,5 +29,8 @@ void workDoorInFront(Game& g);
 // bulkhead crushes every Skarrid and blip in and around the doorway and seals it for good.
 void openDoor(Game& g, int x, int y);
 void closeDoor(Game& g, int x, int y);
+
+// A closed door at `c` is broken for good (a shot, a blow); `how` tells the log.
+void breakDoor(Game& g, Cell c, const char* how);
 
 }  // namespace vaskorr

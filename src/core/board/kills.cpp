@@ -1,7 +1,9 @@
 #include "board/kills.h"
 
 #include <string>
+#include <utility>
 
+#include "board/events.h"
 #include "board/mission_lookup.h"
 #include "board/pause.h"
 #include "board/report.h"
@@ -48,6 +50,32 @@ void dropDataUnit(Game& g, int x, int y) {
     g.s.board.objectState = 2;
 }
 
+void tellKill(Game& g, int index, Cell cell, const MarineRecord* killer) {
+    GameEvent e;
+    e.kind = EventKind::Kill;
+    e.skarrid = index;
+    e.cell = cell;
+    e.count = g.s.progress.killCount;
+    e.text = "Skarrid killed";
+    if (killer) {
+        e.marine = g.s.turn.selectedMarine;
+        e.text += " by ";
+        e.text += killer->name;
+    }
+    tell(g, std::move(e));
+}
+
+void tellDeath(Game& g, int index, Cell cell) {
+    const MarineRecord& m = g.s.board.marines[static_cast<std::size_t>(index)];
+    GameEvent e;
+    e.kind = EventKind::Death;
+    e.marine = index;
+    e.cell = cell;
+    e.text = m.name;
+    e.text += " is killed";
+    tell(g, std::move(e));
+}
+
 }  // namespace
 
 void splatter(Game& g, int x, int y) {
@@ -72,8 +100,10 @@ void killSkarrid(Game& g, int index) {
         drawTile(g, x, y);
     }
     wipePaths(s);
-    if (MarineRecord* m = selectedMarine(s)) ++m->kills;
+    MarineRecord* killer = selectedMarine(s);
+    if (killer) ++killer->kills;
     ++s.progress.killCount;
+    tellKill(g, k, {x, y}, killer);
     g.panel.killsLabel = kKillLabelPrefix + std::to_string(s.progress.killCount);
 }
 
@@ -103,6 +133,7 @@ void killMarine(Game& g, int index) {
     m.cargo = 0;
     m.target = 0;
     pause(g, kMarineDeathPause);
+    tellDeath(g, k, {x, y});
     const bool flamersGone = s.mission.flamersAreTargets == 1 && !flamerOnBoard(s);
     if (flamersGone || !anyMarineOnBoard(s)) endIfSquadLost(g);
 }

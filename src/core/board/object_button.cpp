@@ -103,4 +103,14 @@ void offerMissionObject(Game& g) {
     offerTakeOver(button, s, *m);
 }
 
+int missionObjectCost(const GameState& s) {
+    const MarineRecord* m = selectedMarine(s);
+    if (!m) return 0;
+    const ObjectMission mission = missionRules(s).objectAction;
+    const int fx = frontX(m->x, m->facing), fy = frontY(m->y, m->facing);
+    if (mission == ObjectMission::Valdren6 && m->cargo != 0 && isAirPump(occupantAt(s, fx, fy)))
+        return kAttachCost;
+    return actionCost(mission, *m);
+}
+
 }  // namespace vaskorr

@@ -1,5 +1,9 @@
 #include "board/points.h"
 
+#include <string>
+#include <utility>
+
+#include "board/events.h"
 #include "board/selection.h"
 
 namespace vaskorr {
@@ -12,6 +16,19 @@ void refreshAPLabel(Game& g) {
 
 void refreshCPLabel(Game& g) {
     g.panel.commandPointsLabel = "CP: " + pointCharacter(g.s.turn.commandPoints);
+}
+
+// Command points for the log: how many were spent and what is left.
+void tellCommandPointsSpent(Game& g, int spent) {
+    GameEvent e;
+    e.kind = EventKind::Points;
+    e.marine = g.s.turn.selectedMarine;
+    e.count = spent;
+    e.text = spent == 1 ? "One command point spent" : std::to_string(spent) + " command points spent";
+    e.text += ", ";
+    e.text += std::to_string(g.s.turn.commandPoints);
+    e.text += " left";
+    tell(g, std::move(e));
 }
 
 }  // namespace
@@ -30,8 +47,10 @@ void spendActionPoints(Game& g, int cost) {
     if (cost != 0 && m) {
         m->actionPoints = wrap16(m->actionPoints - cost);
         if (m->actionPoints < 0) {  // the pool pays the shortfall
+            const int shortfall = -m->actionPoints;
             g.s.turn.commandPoints = wrap16(g.s.turn.commandPoints + m->actionPoints);
             m->actionPoints = 0;
+            tellCommandPointsSpent(g, shortfall);
         }
     }
     refreshAPLabel(g);
@@ -40,6 +59,7 @@ void spendActionPoints(Game& g, int cost) {
 
 void spendCommandPoints(Game& g, int cost) {
     g.s.turn.commandPoints = wrap16(g.s.turn.commandPoints - cost);
+    if (cost > 0) tellCommandPointsSpent(g, cost);
     refreshCPLabel(g);
 }
 

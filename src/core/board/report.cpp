@@ -1,7 +1,9 @@
 #include "board/report.h"
 
+#include <cmath>
 #include <cstdio>
 
+#include "board/events.h"
 #include "board/mission_texts.h"
 
 namespace vaskorr {
@@ -29,10 +31,12 @@ void resetStatistics(GameState& s) {
 
 std::string percentText(int part, int whole) {
     if (whole == 0) return "0.00%";
-    double value = static_cast<double>(part) / whole * 100.0;
-    if (value == 0.0) value = 0.0;  // never "-0.00%"
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f%%", value);
+    // Hundredths of a percent, halves rounded away from zero: 1 in 32 is 3.125, read "3.13%".
+    const long long hundredths = std::llround(static_cast<double>(part) * 10000.0 / whole);
+    const long long magnitude = hundredths < 0 ? -hundredths : hundredths;
+    char text[40];
+    std::snprintf(text, sizeof text, "%s%lld.%02lld%%", hundredths < 0 ? "-" : "",
+                  magnitude / 100, magnitude % 100);
     return text;
 }
 
@@ -50,7 +54,14 @@ ReportText composeReport(const GameState& s, int result) {
 }
 
 void endMission(Game& g, int result) {
-    if (!g.ended) g.platform.showReport(composeReport(g.s, result));
+    if (!g.ended) {
+        GameEvent e;
+        e.kind = EventKind::MissionEnd;
+        e.text = titleOf(result);
+        e.outcome = result == kResultCompleted ? "won" : result == kResultFailed ? "lost" : "draw";
+        tell(g, std::move(e));
+        g.platform.showReport(composeReport(g.s, result));
+    }
     endProgram(g);
 }
 

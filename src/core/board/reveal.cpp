@@ -1,5 +1,9 @@
 #include "board/reveal.h"
 
+#include <string>
+#include <utility>
+
+#include "board/events.h"
 #include "board/sight.h"
 #include "board/view.h"
 #include "state/map_access.h"
@@ -33,16 +37,48 @@ void placeSkarrid(Game& g, int k, int x, int y, i16 moved, i16 hold) {
 }
 
 // A further Skarrid of the blip on (bx, by): the first usable cell around it, clockwise from
-// north, or lost.
-void placeAround(Game& g, int k, const BlipRecord& blip, int bx, int by) {
+// north, or lost (false).
+bool placeAround(Game& g, int k, const BlipRecord& blip, int bx, int by) {
     const bool held = blip.hold != 0;
     for (Offset o : kNeighbourOrder) {
         const int x = bx + o.dx, y = by + o.dy;
         if (!canTakeSkarrid(g.s, x, y, held)) continue;
         placeSkarrid(g, k, x, y, blip.moved, held ? i16{1} : i16{0});
         drawScanner(g);
-        return;
+        return true;
     }
+    return false;
+}
+
+// The Skarrid of a revealed blip take the board while records last: the first on the blip's own
+// cell with its moved flag and its hold, the others around it. How many came.
+int placeRevealedSkarrid(Game& g, const BlipRecord& blip, int bx, int by) {
+    int placed = 0;
+    for (int n = 0; n < blip.count; ++n) {
+        const int k = firstFreeSkarrid(g.s);
+        if (k == kSkarridCount) break;
+        if (n == 0)
+            placeSkarrid(g, k, bx, by, blip.moved, blip.hold);
+        else if (!placeAround(g, k, blip, bx, by))
+            continue;
+        ++placed;
+    }
+    return placed;
+}
+
+void tellReveal(Game& g, int index, Cell cell, int skarrid) {
+    GameEvent e;
+    e.kind = EventKind::BlipRevealed;
+    e.blip = index;
+    e.cell = cell;
+    e.count = skarrid;
+    if (skarrid == 0) {
+        e.text = "A blip is revealed: a false contact";
+    } else {
+        e.text = "A blip is revealed: ";
+        e.text += skarrid == 1 ? "one Skarrid" : std::to_string(skarrid) + " Skarrid";
+    }
+    tell(g, std::move(e));
 }
 
 }  // namespace
@@ -70,21 +106,13 @@ void revealBlip(Game& g, int index) {
     s.board.map.set(bx, by, kLayerIndex, 0);
     // A false contact vanishes, and the cell it freed may expose other blips.
     if (blip.count == 0) {
+        tellReveal(g, index, {bx, by}, 0);
         drawTile(g, bx, by);
         drawScanner(g);
         revealSeenBlips(g);
         return;
     }
-    // The first Skarrid takes the blip's own cell, its moved flag and its hold.
-    int k = firstFreeSkarrid(s);
-    if (k == kSkarridCount) return;
-    placeSkarrid(g, k, bx, by, blip.moved, blip.hold);
-    // The others spread around it while records last.
-    for (int n = 1; n < blip.count; ++n) {
-        k = firstFreeSkarrid(s);
-        if (k == kSkarridCount) return;
-        placeAround(g, k, blip, bx, by);
-    }
+    tellReveal(g, index, {bx, by}, placeRevealedSkarrid(g, blip, bx, by));
 }
 
 }  // namespace vaskorr

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "board/control_panel.h"
+#include "board/events.h"
 #include "board/mission_lookup.h"
 #include "board/report.h"
 #include "board/undo.h"
@@ -41,6 +42,17 @@ i16 followingRecord(int index) {
     return static_cast<i16>(next < 0 || next >= kMarineCount ? 0 : next);
 }
 
+void tellPointsGivenUp(Game& g, const MarineRecord& m) {
+    GameEvent e;
+    e.kind = EventKind::Points;
+    e.marine = g.s.turn.selectedMarine;
+    e.count = m.actionPoints;
+    e.text = m.name;
+    e.text += " gives up ";
+    e.text += m.actionPoints == 1 ? "one action point" : std::to_string(m.actionPoints) + " action points";
+    tell(g, std::move(e));
+}
+
 }  // namespace
 
 MarineRecord* selectedMarine(GameState& s) {
@@ -67,7 +79,10 @@ bool anyMarineOnBoard(const GameState& s) {
 void leaveSelectedMarine(Game& g) {
     GameState& s = g.s;
     dropUndo(g);
-    if (MarineRecord* m = selectedMarine(s); m && m->actionPoints < kMarineAP) m->actionPoints = 0;
+    if (MarineRecord* m = selectedMarine(s); m && m->actionPoints < kMarineAP) {
+        if (m->actionPoints > 0) tellPointsGivenUp(g, *m);
+        m->actionPoints = 0;
+    }
     s.turn.moveAndFire = 0;
 }
 

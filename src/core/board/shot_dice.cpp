@@ -1,8 +1,10 @@
 #include "board/shot_dice.h"
 
 #include <string>
+#include <vector>
 
 #include "board/control_panel.h"
+#include "board/events.h"
 #include "board/pause.h"
 #include "board/selection.h"
 #include "board/steps.h"
@@ -28,6 +30,50 @@ MarineRecord* marineNumbered(GameState& s, int index) {
 
 int gunDie(Game& g) {
     return g.rng.die(6);
+}
+
+const char* gunName(const MarineRecord& m) {
+    return (m.weapons & kWeaponCannon) != 0 ? "assault cannon" : "storm kinter";
+}
+
+std::string diceText(const std::vector<int>& dice) {
+    std::string text;
+    for (int d : dice) {
+        if (!text.empty()) text += ' ';
+        text += std::to_string(d);
+    }
+    return text;
+}
+
+// One shot for the log: who fired at what, the dice, the score they needed and what came of it.
+// Overwatch fire in the Skarrid phase is told as such.
+void tellShot(Game& g, int index, Cell target, std::vector<int> dice, int needed, int hits) {
+    const MarineRecord* m = marineNumbered(g.s, index);
+    if (!m) return;
+    GameEvent e;
+    e.kind = g.s.turn.marinePhase == 1 ? EventKind::Shot : EventKind::Overwatch;
+    e.marine = index;
+    e.cell = target;
+    e.needed = needed;
+    e.outcome = hits > 0 ? "hit" : "miss";
+    std::string text = m->name;
+    text += e.kind == EventKind::Overwatch ? " fires on overwatch, " : " fires the ";
+    text += gunName(*m);
+    text += ": ";
+    text += diceText(dice);
+    text += ", needs ";
+    text += std::to_string(needed);
+    if (hits > 1) {
+        text += ": ";
+        text += std::to_string(hits);
+        text += " hits";
+        e.count = hits;
+    } else {
+        text += hits == 1 ? ": hit" : ": miss";
+    }
+    e.text = std::move(text);
+    e.dice = std::move(dice);
+    tell(g, std::move(e));
 }
 
 void announceOverkill(Game& g, const char* prompt) {
@@ -76,6 +122,7 @@ void shootStormKinter(Game& g, int index, Cell target) {
     const bool bonus = s.turn.sustainedFireBonus >= 1;
     s.turn.targeting = 0;
     const bool hit = d1 == 6 || d2 == 6 || (bonus && (d1 >= kHitFace || d2 >= kHitFace));
+    tellShot(g, index, target, {d1, d2, d3}, bonus ? kHitFace : 6, hit ? 1 : 0);
     if (hit) hitCell(g, target);
     const bool overkill = (d1 == 6 && d2 == 6) || (bonus && d1 >= kHitFace && d2 >= kHitFace);
     if (overkill && s.turn.marinePhase == 1) {
@@ -91,6 +138,7 @@ void fireCannonAt(Game& g, int x, int y) {
     GameState& s = g.s;
     const int d1 = gunDie(g), d2 = gunDie(g), d3 = gunDie(g), d4 = gunDie(g);
     int hits = (d1 >= kHitFace) + (d2 >= kHitFace) + (d3 >= kHitFace);
+    tellShot(g, s.turn.selectedMarine, {x, y}, {d1, d2, d3, d4}, kHitFace, hits);
     if (hits >= 1) {
         hitCell(g, {x, y});
         --hits;
@@ -121,6 +169,7 @@ void findOverkillTargets(Game& g, int radius) {
     if (found == 0) {
         s.turn.targeting = 0;
     } else if (found == 1) {
+        tellOverkill(g, {fx, fy});
         hitCell(g, {fx, fy});
         drawTile(g, fx, fy);
         s.turn.targeting = 0;
@@ -150,9 +199,24 @@ void awaitOverkillPick(Game& g) {
     }
 }
 
+void tellOverkill(Game& g, Cell target) {
+    GameEvent e;
+    e.kind = EventKind::Overkill;
+    e.marine = g.s.turn.selectedMarine;
+    e.cell = target;
+    e.text = "Overkill: the extra hit goes to a further target";
+    tell(g, std::move(e));
+}
+
 void jamWeapon(Game& g, int index) {
     MarineRecord* m = marineNumbered(g.s, index);
     if (!m) return;
+    GameEvent e;
+    e.kind = EventKind::Jam;
+    e.marine = index;
+    e.cell = Cell{m->x, m->y};
+    e.text = m->name + "'s " + gunName(*m) + " jams";
+    tell(g, std::move(e));
     g.platform.playSound(kJamCue, SoundMode::Async);
     m->weaponState = kWeaponJammed;
     drawTile(g, m->x, m->y);

@@ -46,6 +46,9 @@ void awaitOverkillPick(Game& g);
 // True while the cannon waits for its overkill pick: no other order may run meanwhile.
 bool awaitingOverkillPick(const GameState& s);
 
+// Tells the log that an overkill's extra hit goes to `target`.
+void tellOverkill(Game& g, Cell target);
+
 // Jams the gun of marine `index`.
 void jamWeapon(Game& g, int index);
 

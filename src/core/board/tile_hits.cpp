@@ -1,5 +1,6 @@
 #include "board/tile_hits.h"
 
+#include "board/doors.h"
 #include "board/kills.h"
 #include "board/mission_lookup.h"
 #include "board/selection.h"
@@ -77,7 +78,7 @@ void hitCell(Game& g, Cell target) {
         hitPod(g, target, counter);
     if (occupantAt(s, x, y) == kOccupantSkarrid) killSkarrid(g, s.board.map.at(x, y, kLayerIndex));
     if (doorStateAt(s, x, y) == kDoorClosed) {
-        s.board.map.set(x, y, kLayerDoor, kDoorDestroyed);
+        breakDoor(g, target, "Door shot to pieces");
         drawTile(g, x, y);
         g.platform.playSound(kDoorHitCue, SoundMode::Async);
     }

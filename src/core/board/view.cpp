@@ -73,13 +73,20 @@ void animationTick(Game& g) {
     }
 }
 
-void dragOverBoard(Game& g, int button, int, int px, int py) {
+void pressOnBoard(Game& g, int px, int py) {
+    g.s.view.scrollX = wrap16(px);
+    g.s.view.scrollY = wrap16(py);
+    g.s.view.scrollPending = false;
+}
+
+void dragOverBoard(Game& g, int button, int, int px, int py, int dragDistance) {
     if ((button & kLeftButton) == 0) return;
     GameState& s = g.s;
     int dx = std::abs(s.view.scrollX - px);
     int dy = std::abs(s.view.scrollY - py);
+    if (!s.view.scrollPending && dx < dragDistance && dy < dragDistance) return;
+    s.view.scrollPending = true;  // a drag from here on: the release is no click
     if (dx < kCellPixels && dy < kCellPixels) return;
-    s.view.scrollPending = true;
     dragAxis(s.view.centerX, s.view.scrollX, px, dx);
     dragAxis(s.view.centerY, s.view.scrollY, py, dy);
     drawBoard(g);

@@ -69,9 +69,13 @@ struct BoardClick {
     bool operator==(const BoardClick&) const = default;
 };
 
-// Mouse on the board, at pixel (px, py) of the view. A drag with the left button held scrolls the
+// A button goes down on the board at pixel (px, py): a drag is measured from here.
+void pressOnBoard(Game& g, int px, int py);
+
+// Mouse on the board, at pixel (px, py) of the view. Once the pointer has moved `dragDistance`
+// pixels from the press it is a drag, not a click; a drag with the left button held scrolls the
 // view one cell per 33 pixels, the map following the mouse.
-void dragOverBoard(Game& g, int button, int shift, int px, int py);
+void dragOverBoard(Game& g, int button, int shift, int px, int py, int dragDistance);
 
 // A release: ends a drag, or gives the click to hand on to the board-click handler.
 std::optional<BoardClick> releaseOverBoard(Game& g, int button, int shift, int px, int py);

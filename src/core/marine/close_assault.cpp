@@ -2,6 +2,7 @@
 
 #include "board/action_costs.h"
 #include "board/control_panel.h"
+#include "board/doors.h"
 #include "board/kills.h"
 #include "board/pause.h"
 #include "board/points.h"
@@ -39,7 +40,7 @@ void assaultInFront(Game& g) {
     }
     if (result == kAssaultMarineWins) {
         if (door) {
-            s.board.map.set(x, y, kLayerDoor, kDoorDestroyed);
+            breakDoor(g, {x, y}, "Door broken down");
             g.platform.playSound(kDoorHitCue, SoundMode::Async);
             drawTile(g, x, y);
         } else if (foe) {

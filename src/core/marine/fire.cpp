@@ -1,8 +1,10 @@
 #include "marine/fire.h"
 
 #include "board/action_costs.h"
+#include "board/events.h"
 #include "board/kills.h"
 #include "board/points.h"
+#include "board/selection.h"
 #include "board/sight.h"
 #include "board/view.h"
 
@@ -15,17 +17,42 @@ bool isFresh(int fire) {
     return fire == kFireFresh1 || fire == kFireFresh2;
 }
 
+void tellFlame(Game& g, int cells) {
+    GameEvent e;
+    e.kind = EventKind::Flame;
+    e.marine = g.s.turn.selectedMarine;
+    e.count = cells;
+    if (const MarineRecord* m = selectedMarine(g.s)) {
+        e.text = m->name;
+        e.text += " sets ";
+    } else {
+        e.text = "The flamer sets ";
+    }
+    e.text += cells == 1 ? "one square" : std::to_string(cells) + " squares";
+    e.text += " alight";
+    tell(g, std::move(e));
+}
+
 }  // namespace
 
 void decayFires(Game& g) {
     GameState& s = g.s;
+    int burntOut = 0;
     for (int x = 0; x <= s.board.maxX; ++x) {
         for (int y = 0; y <= s.board.maxY; ++y) {
             const i16 fire = s.board.map.at(x, y, kLayerFire);
             if (fire <= 0) continue;
             s.board.map.set(x, y, kLayerFire, fire - 1);
             drawTile(g, x, y);
+            if (fire == 1) ++burntOut;
         }
+    }
+    if (burntOut > 0) {
+        GameEvent e;
+        e.kind = EventKind::FireOut;
+        e.count = burntOut;
+        e.text = burntOut == 1 ? "A fire dies out" : std::to_string(burntOut) + " fires die out";
+        tell(g, std::move(e));
     }
     revealSeenBlips(g);
 }
@@ -39,6 +66,7 @@ void lightFlameChain(Game& g) {
     if (chain == 0) return;
     g.platform.playSound(kFlamerCue, SoundMode::Async);
     spendActionPoints(g, kFlamerShotCost);
+    tellFlame(g, chain);
     for (int x = 0; x <= s.board.maxX; ++x) {
         for (int y = 0; y <= s.board.maxY; ++y) {
             const i16 fire = s.board.map.at(x, y, kLayerFire);

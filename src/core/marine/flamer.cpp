@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "board/control_panel.h"
+#include "board/events.h"
 #include "board/selection.h"
 #include "board/sight.h"
 #include "board/undo.h"
@@ -61,7 +62,9 @@ void flamerChainClick(Game& g, Cell target) {
         if (there == m) fireOrder(g);
         return;
     }
-    if (!chainTakes(s, {m->x, m->y}, x, y)) return;
+    // -4.
+    if (!chainTakes(s, {m->x, m->y}, x, y))
+        return refuse(g, "The flames cannot reach there: the chain runs square by square, close in front");
     const int fire = s.board.map.at(x, y, kLayerFire) + kFireFresh1;
     s.board.map.set(x, y, kLayerFire, fire > kFireFresh2 ? kFireFresh2 : fire);
     g.platform.playSound(kFlamerCue, SoundMode::Async);

@@ -1,14 +1,15 @@
 #include "marine/movement.h"
-#include "board/steps.h"
 
-#include "board/steps.h"
 
 #include <array>
 #include <cstdlib>
+#include <string>
+#include <utility>
 
 #include "board/action_costs.h"
 #include "board/control_panel.h"
 #include "board/doors.h"
+#include "board/events.h"
 #include "board/mission_framework.h"
 #include "board/mission_lookup.h"
 #include "board/overwatch.h"
@@ -17,6 +18,7 @@
 #include "board/redraw.h"
 #include "board/selection.h"
 #include "board/sight.h"
+#include "board/steps.h"
 #include "board/undo.h"
 #include "board/view.h"
 #include "marine/ranged_fire.h"
@@ -124,6 +126,12 @@ MarineRecord* marineToOrder(GameState& s) {
     return m && m->onBoard == 1 ? m : nullptr;
 }
 
+void refuseForPoints(Game& g, int cost) {
+    std::string reason = "Not enough points: this costs ";
+    reason += std::to_string(cost);
+    refuse(g, std::move(reason));
+}
+
 }  // namespace
 
 void pressArrow(Game& g, int index) {
@@ -145,22 +153,23 @@ void pressArrow(Game& g, int index) {
     if (m->weaponState == kWeaponOverwatch) m->weaponState = kWeaponReady;
     // Turn.
     if (isQuarterTurn(index, m->facing)) {
-        if (!canAfford(s, s.turn.stepCost)) return;
+        if (!canAfford(s, s.turn.stepCost)) return refuseForPoints(g, s.turn.stepCost);
         quarterTurn(g, *m, index);
         afterTurnOrStep(g, *m);
         return;
     }
     // Step cost.
     s.turn.stepCost = static_cast<i16>(stepCost(index, m->facing));
-    if (!canAfford(s, s.turn.stepCost)) return;
+    if (!canAfford(s, s.turn.stepCost)) return refuseForPoints(g, s.turn.stepCost);
     const Offset d = kArrowSteps[static_cast<std::size_t>(index)];
     const int x = m->x + d.dx, y = m->y + d.dy;
     if (doorStateAt(s, x, y) == kDoorClosed && s.turn.stepCost == kForwardStepCost) {
         // Stepping forward into a closed door opens it, when the door button allows.
-        if (!g.panel[Button::Door].enabled) return;
+        if (!g.panel[Button::Door].enabled)
+            return refuse(g, "The door ahead cannot be opened now");
         workDoor(g, x, y);
-    } else if (!stepTo(g, *m, x, y)) {
-        return;
+    } else if (!stepTo(g, *m, x, y)) {  // 8.
+        return refuse(g, "The way is blocked");
     }
     leaveByExit(g, *m);
     afterTurnOrStep(g, *m);

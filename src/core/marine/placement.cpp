@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "board/events.h"
+#include "board/overlay.h"
 #include "board/mission_lookup.h"
 #include "board/selection.h"
 #include "board/view.h"
@@ -35,9 +37,12 @@ void moveSelected(Game& g, int x, int y) {
     GameState& s = g.s;
     MarineRecord* m = selectedMarine(s);
     if (!m || m->onBoard != 1) return;
-    if (occupantAt(s, x, y) != kOccupantNone) return;  // no unit of any kind is displaced
-    if (floorAt(s, x, y) == 0 || doorStateAt(s, x, y) == kDoorClosed) return;
-    if (!missionRules(s).placeAnywhere && areaOf(s, x, y) != areaOf(s, m->x, m->y)) return;
+    switch (placementOn(s, x, y)) {
+        case Placement::Taken: return refuse(g, "Not a start square: that square is taken");
+        case Placement::NotFloor: return refuse(g, "Not a start square: a marine stands on open floor");
+        case Placement::OtherArea: return refuse(g, "Not a start square of this marine's squad");
+        case Placement::Open: break;
+    }
     s.board.map.set(m->x, m->y, kLayerOccupant, kOccupantNone);
     s.board.map.set(m->x, m->y, kLayerIndex, -1);
     m->x = static_cast<i16>(x);
@@ -56,7 +61,7 @@ void exchange(Game& g, MarineRecord& other) {
     if (!m || m->onBoard != 1 || m == &other) return;
     if (!missionRules(s).exchangeAcrossAreas &&
         areaOf(s, m->x, m->y) != areaOf(s, other.x, other.y))
-        return;
+        return refuse(g, "These marines start in different areas and cannot trade places");
     std::swap(m->x, other.x);
     std::swap(m->y, other.y);
     s.board.map.set(m->x, m->y, kLayerIndex, s.turn.selectedMarine);

@@ -4,6 +4,7 @@
 
 #include "board/action_costs.h"
 #include "board/control_panel.h"
+#include "board/events.h"
 #include "board/overwatch.h"
 #include "board/points.h"
 #include "board/selection.h"
@@ -109,6 +110,7 @@ void fireAtFrontalZone(Game& g) {
     if (found == 0) {
         g.panel[Button::Fire].enabled = true;
         s.turn.moveAndFire = 0;
+        refuse(g, "No target in sight");
     } else if (found == 1) {
         fireAtLoneTarget(g, *m, fx, fy);
     } else {
@@ -126,6 +128,7 @@ void pickTargetClick(Game& g, Cell target) {
         s.turn.moveAndFire = 0;
         s.turn.targeting = 0;
         clearTargetCircles(g);
+        refuse(g, "No target there: the shot is called off");
         return;
     }
     setSustainedFireBonus(s, target);
@@ -143,6 +146,8 @@ void pickTargetClick(Game& g, Cell target) {
         // Only a shot taken uses up the move-and-fire: a target out of sight leaves the choice
         // open, and the shot still to come is still the free one.
         s.turn.moveAndFire = 0;
+    } else {
+        refuse(g, "That target is out of the marine's sight");
     }
     clearMessages(g);
 }
@@ -156,6 +161,7 @@ void pickOverkillClick(Game& g, Cell target) {
     const bool valid = std::abs(x - s.turn.lastTargetX) <= reach &&
                        std::abs(y - s.turn.lastTargetY) <= reach && inSelectedFrontalZone(s, x, y);
     if (valid) {
+        tellOverkill(g, target);
         hitCell(g, target);
         drawTile(g, x, y);
     } else {

@@ -1,5 +1,6 @@
 // Campaign 1, KESH: the checks of its six missions, and the wandering of a dropped data unit.
 #include "board/doors.h"
+#include "board/mission_lookup.h"
 #include "board/pause.h"
 #include "board/report.h"
 #include "board/view.h"
@@ -92,7 +93,22 @@ void wander(Game& g) {
     }
 }
 
+// Squares of a room not yet burning with lasting flames (none once the room is done).
+int squaresLeft(const GameState& s, Room room, i16 done) {
+    if (done == kRoomCells) return 0;
+    return kRoomCells - burningCells(s, room, [](i16 f) { return f == 1 || f == 2; });
+}
+
 }  // namespace
+
+std::string kesh1FuelNote(const GameState& s) {
+    return fuelNote(s, kRoomCells - burningCells(s, kSouthRoom, [](i16 f) { return f >= 1; }));
+}
+
+std::string kesh4FuelNote(const GameState& s) {
+    return fuelNote(s, squaresLeft(s, kWesternRoomA, s.progress.counterA) +
+                           squaresLeft(s, kWesternRoomB, s.progress.counterB));
+}
 
 void kesh1AfterMarinePhase(Game& g) {
     if (burningCells(g.s, kSouthRoom, [](i16 f) { return f >= 1; }) == kRoomCells)
@@ -152,7 +168,7 @@ void kesh6AfterSkarridPhase(Game& g) {
     if (haveToxins &&
         s.board.map.at(s.board.targetX, s.board.targetY, kLayerObject) != kObjectToxins)
         endMission(g, kResultFailed);
-    if (s.turn.turnCount >= 16) endMission(g, kResultCompleted);
+    if (s.turn.turnCount >= missionRules(s).turnLimit) endMission(g, kResultCompleted);
 }
 
 }  // namespace vaskorr

@@ -3,6 +3,8 @@
 // drawn. The mission table says which mission has which.
 #pragma once
 
+#include <string>
+
 #include "state/game.h"
 
 namespace vaskorr {
@@ -17,6 +19,9 @@ void kesh4AfterMarinePhase(Game& g);  // both western rooms on fire
 void kesh4AfterSkarridPhase(Game& g);
 void kesh5AfterMarinePhase(Game& g);   // five escapes
 void kesh6AfterSkarridPhase(Game& g);  // the toxins held for sixteen turns
+// The squares of the rooms still to burn against the fuel left, for the status.
+std::string kesh1FuelNote(const GameState& s);
+std::string kesh4FuelNote(const GameState& s);
 
 // Campaign 2, TORVAK.
 void torvak1AfterMarinePhase(Game& g);  // the cargo bay doors open

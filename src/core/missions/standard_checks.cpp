@@ -11,7 +11,7 @@ MarineRecord& marine(GameState& s, int k) {
 
 }  // namespace
 
-bool flamerFuelShort(const GameState& s, int cellsToBurn) {
+int flamerFuel(const GameState& s) {
     bool anyFlamer = false;
     int fuel = 0;
     for (const MarineRecord& m : s.board.marines) {
@@ -19,7 +19,25 @@ bool flamerFuelShort(const GameState& s, int cellsToBurn) {
         anyFlamer = true;
         fuel += m.ammo + kFlamerAmmo * m.reloads;
     }
-    return !anyFlamer || fuel < cellsToBurn;
+    return anyFlamer ? fuel : -1;
+}
+
+bool flamerFuelShort(const GameState& s, int cellsToBurn) {
+    const int fuel = flamerFuel(s);
+    return fuel < 0 || fuel < cellsToBurn;
+}
+
+std::string fuelNote(const GameState& s, int cellsToBurn) {
+    const int fuel = flamerFuel(s);
+    std::string note = "Squares to burn ";
+    note += std::to_string(cellsToBurn);
+    if (fuel < 0) {
+        note += ", no flamer left";
+    } else {
+        note += ", flamer fuel ";
+        note += std::to_string(fuel);
+    }
+    return note;
 }
 
 int marinesOnBoard(const GameState& s) {

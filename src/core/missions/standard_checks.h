@@ -2,6 +2,8 @@
 // and where a mission's object has gone.
 #pragma once
 
+#include <string>
+
 #include "state/game.h"
 
 namespace vaskorr {
@@ -9,6 +11,12 @@ namespace vaskorr {
 // True when the heavy flamers still alive cannot burn `cellsToBurn` more cells (ammunition plus
 // twelve a reload), or when no heavy flamer is alive at all.
 bool flamerFuelShort(const GameState& s, int cellsToBurn);
+
+// The fuel of the heavy flamers still alive (ammunition plus twelve a reload); -1 when none is.
+int flamerFuel(const GameState& s);
+
+// "Flamer fuel 21 for 9 squares to burn", or that no flamer is left.
+std::string fuelNote(const GameState& s, int cellsToBurn);
 
 // Marines 0..9 still on the board.
 int marinesOnBoard(const GameState& s);

@@ -1,4 +1,5 @@
 // Campaign 2, TORVAK: the checks of its six missions.
+#include "board/mission_lookup.h"
 #include "board/report.h"
 #include "missions/mission_checks.h"
 #include "missions/second_wave.h"
@@ -31,8 +32,6 @@ void markControlRoomKinters(GameState& s) {
             m.weapons == kWeaponKinter)
             m.target = 1;
 }
-
-constexpr int kTorvak6TurnLimit = 12;
 
 }  // namespace
 
@@ -75,7 +74,7 @@ void torvak6AfterMarinePhase(Game& g) {
 }
 
 void torvak6AfterSkarridPhase(Game& g) {
-    if (g.s.turn.turnCount < kTorvak6TurnLimit) return;
+    if (g.s.turn.turnCount < missionRules(g.s).turnLimit) return;
     endMission(g, g.s.progress.winCount < 2 ? kResultFailed : kResultCompleted);
 }
 

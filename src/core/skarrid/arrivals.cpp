@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "board/entries.h"
+#include "board/events.h"
 #include "board/mission_lookup.h"
 #include "board/view.h"
 #include "skarrid/blips.h"
@@ -162,6 +163,15 @@ void standBlip(Game& g, int k, Cell place, Cell entry) {
     drawTile(g, place.x, place.y);
 }
 
+void tellArrival(Game& g, int index, Cell cell) {
+    GameEvent e;
+    e.kind = EventKind::BlipArrived;
+    e.blip = index;
+    e.cell = cell;
+    e.text = "A blip arrives";
+    tell(g, std::move(e));
+}
+
 }  // namespace
 
 void bringInBlips(Game& g, int count) {
@@ -194,6 +204,7 @@ void bringInBlips(Game& g, int count) {
             continue;
         }
         standBlip(g, k, *place, entry);
+        tellArrival(g, k, *place);
         --count;
     }
 }

@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 
+#include "state/events.h"
 #include "state/grid.h"
 #include "state/types.h"
 
@@ -84,6 +85,12 @@ struct Board {
     i16 targetX = 0, targetY = 0;  // the cell the Skarrid go for when a mission names one
 };
 
+// What a Skarrid phase brought, for the line that closes it.
+struct SkarridPhaseTally {
+    int blipsArrived = 0, blipsRevealed = 0, skarridRevealed = 0;
+    int skarridKilled = 0, marinesKilled = 0;
+};
+
 // Where the turn stands: the phase, the selected marine and the order being given.
 struct TurnState {
     i16 marinePhase = 0;
@@ -97,6 +104,8 @@ struct TurnState {
     bool targetPicked = true;
     i16 sustainedFireBonus = 0;
     i16 lastTargetX = 0, lastTargetY = 0;  // the previous shot's cell (the flame chain's last cell)
+    GameStage stage = GameStage::Setup;     // what the events of the moment belong to
+    SkarridPhaseTally tally;                // what the Skarrid phase under way has brought
 };
 
 // How the mission's objective stands.

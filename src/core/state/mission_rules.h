@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "state/game.h"
 
@@ -37,10 +38,26 @@ struct ObjectiveLine {
     i16 MissionProgress::*counter = nullptr;
 };
 
+// One measure of how far the objective has come, as the status beside the board shows it:
+// "Kills 12/30"; without a target just the count ("Entry points open 3").
+struct ProgressMeasure {
+    const char* label = nullptr;
+    i16 MissionProgress::*counter = nullptr;
+    int target = 0;  // 0: none
+};
+
 // How a mission departs from the common rules. The defaults are the common rules.
 struct MissionRules {
     // The objective as the status message shows it, up to three lines; unused lines have no text.
     std::array<ObjectiveLine, 3> objective{};
+    // How the objective stands, for the status beside the board (the design's objective lines
+    // above stay as the message panel shows them).
+    std::array<ProgressMeasure, 2> progress{};
+    // The mission is held for this many turns: the status counts them; 0: no limit.
+    int turnLimit = 0;
+    // A further line of status the counters cannot tell (flamer fuel against the squares still
+    // to burn), or nullptr.
+    std::string (*progressNote)(const GameState& s) = nullptr;
     ObjectMission objectAction = ObjectMission::None;
     // Entry numbers (1..n, as bringInBlips draws them) that never take a reinforcement; 0: none.
     std::array<int, 2> shutEntries{};

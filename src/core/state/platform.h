@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "state/events.h"
+
 namespace vaskorr {
 
 // How a sound cue plays: asynchronous cues return at once and cut off the one playing;
@@ -68,6 +70,9 @@ class Platform {
 
     // Asks for a map file; nullopt when the player cancels.
     virtual std::optional<std::string> chooseMapFile(const OpenMapRequest& request) = 0;
+
+    // What just happened, for the event log: every consequence the player should see.
+    virtual void gameEvent(const GameEvent& event) = 0;
 
     // Ends the program once the current handler returns.
     virtual void quit() = 0;

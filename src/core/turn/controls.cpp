@@ -20,17 +20,17 @@ namespace vaskorr {
 namespace {
 
 constexpr std::array<ButtonControl, kButtonCount> kButtons = {{
-    {Button::Turn, "TurnButton", endMarinePhase},
-    {Button::NextMarine, "Nextmarine", nextMarineOrder},
-    {Button::MissionStatus, "MissStatbtn", showMissionStatus},
-    {Button::MissionObject, "cmdMOK", useMissionObject},
-    {Button::Door, "Doorbutton", workDoorInFront},
-    {Button::Fire, "kinter", fireOrder},
-    {Button::MoveAndFire, "MFire_Button", armMoveAndFire},
-    {Button::Assault, "Assault", assaultInFront},
-    {Button::AboutFace, "AboutFaceBtn", turnAbout},
-    {Button::AuxWeapon, "btnAuxWeapon", useAuxWeapon},
-    {Button::Undo, "btnUndo", undoLastAction},
+    {Button::Turn, "TurnButton", endMarinePhase, 'e'},
+    {Button::NextMarine, "Nextmarine", nextMarineOrder, 'n'},
+    {Button::MissionStatus, "MissStatbtn", showMissionStatus, 0},
+    {Button::MissionObject, "cmdMOK", useMissionObject, 0},
+    {Button::Door, "Doorbutton", workDoorInFront, 'd'},
+    {Button::Fire, "kinter", fireOrder, 'b'},
+    {Button::MoveAndFire, "MFire_Button", armMoveAndFire, 0},
+    {Button::Assault, "Assault", assaultInFront, 0},
+    {Button::AboutFace, "AboutFaceBtn", turnAbout, 0},
+    {Button::AuxWeapon, "btnAuxWeapon", useAuxWeapon, 'o'},
+    {Button::Undo, "btnUndo", undoLastAction, 0},
 }};
 
 constexpr std::array<MenuControl, 5> kMenuItems = {{

@@ -21,6 +21,7 @@ struct ButtonControl {
     Button button;
     std::string_view name;
     ControlHandler handler;
+    char key;  // the game's key that uses the button while it is on; 0: none
 };
 
 // A menu item that runs a procedure of the game. Opening a map (the driver has `load` for it) and

@@ -4,9 +4,9 @@
 
 #include "board/selection.h"
 #include "board/view.h"
+#include "marine/movement.h"
 #include "missions/briefing.h"
-#include "turn/marine_orders.h"
-#include "turn/turn_sequence.h"
+#include "turn/controls.h"
 
 namespace vaskorr {
 namespace {
@@ -41,28 +41,11 @@ void pressKey(Game& g, char key) {
         pressArrow(g, static_cast<int>(arrow));
         return;
     }
-    switch (key) {
-        case 'b':
-            if (enabled(g, Button::Fire)) fireOrder(g);
-            break;
-        case 'd':
-            if (enabled(g, Button::Door)) workDoorInFront(g);
-            break;
-        case 'n':
-            if (enabled(g, Button::NextMarine)) nextMarineOrder(g);
-            break;
-        case 'e':
-            if (enabled(g, Button::Turn)) endMarinePhase(g);
-            break;
-        case 'o':
-            if (enabled(g, Button::AuxWeapon)) useAuxWeapon(g);
-            break;
-        case 'c':
-            centreOnSelectedMarine(g);
-            break;
-        default:
-            break;
-    }
+    if (key == 'c') return centreOnSelectedMarine(g);
+    // A button's key does what the button does, while the button is on.
+    for (const ButtonControl& control : buttonControls())
+        if (control.key != 0 && control.key == key && enabled(g, control.button))
+            return control.handler(g);
 }
 
 void keyDown(Game& g, int keyCode) {

@@ -1,6 +1,7 @@
 #include "turn/startup.h"
 
 #include "board/control_panel.h"
+#include "board/events.h"
 #include "board/mission_framework.h"
 #include "board/mission_lookup.h"
 #include "board/report.h"
@@ -113,6 +114,7 @@ void finishSetup(Game& g) {
     resetStatistics(s);
     drawBoard(g);
     drawScanner(g);
+    enterStage(g, GameStage::Marine);
     // These missions open with a Skarrid phase.
     if (s.turn.marinePhase == 0) endTurn(g);
 }

@@ -1,5 +1,6 @@
 #include "turn/turn_sequence.h"
 
+#include "board/events.h"
 #include "board/mission_framework.h"
 #include "board/mission_lookup.h"
 #include "board/selection.h"
@@ -26,6 +27,7 @@ void runSecondWave(Game& g) {
 // command-point die is rolled.
 void startNextTurn(Game& g) {
     GameState& s = g.s;
+    enterStage(g, GameStage::Marine);
     for (int k = 0; k < kDeployableMarines; ++k)
         s.board.marines[static_cast<std::size_t>(k)].actionPoints = kMarineAP;
     s.turn.sustainedFireBonus = 0;
@@ -56,6 +58,7 @@ void endMarinePhase(Game& g) {
 
 void endTurn(Game& g) {
     GameState& s = g.s;
+    enterStage(g, GameStage::Skarrid);
     g.platform.playSound(kTurnButtonCue, SoundMode::Async);
     dropUndo(g);
     g.panel[Button::Turn].enabled = false;
