@@ -43,6 +43,15 @@ void addSentence(std::string& text, const std::string& sentence) {
     text += sentence;
 }
 
+// "1 shot", "12 shots".
+std::string countText(int n, const char* word) {
+    std::string text = std::to_string(n);
+    text += ' ';
+    text += word;
+    if (n != 1) text += 's';
+    return text;
+}
+
 const char* weaponName(const MarineRecord& m) {
     if (m.weapons & kWeaponFlamer) return "heavy flamer";
     if (m.weapons & kWeaponCannon) return "assault cannon";
@@ -58,12 +67,10 @@ std::string marineTip(const MarineRecord& m) {
     text += weaponName(m);
     if (m.weapons & (kWeaponFlamer | kWeaponCannon)) {
         text += " (";
-        text += std::to_string(m.ammo);
-        text += " shots";
+        text += countText(m.ammo, "shot");
         if (m.weapons & kWeaponFlamer) {
             text += ", ";
-            text += std::to_string(m.reloads);
-            text += " reloads";
+            text += countText(m.reloads, "reload");
         }
         text += ")";
     }
