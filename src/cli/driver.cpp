@@ -12,7 +12,9 @@
 #include "cli/call_table.h"
 #include "cli/state_json.h"
 #include "cli/variables.h"
+#include "state/text.h"
 #include "turn/run_order.h"
+#include "turn/saved_games.h"
 #include "turn/startup.h"
 
 namespace vaskorr::cli {
@@ -151,13 +153,15 @@ bool Driver::runLine(const std::string& line) {
     }
     bool readOnly = command == "dump" || command == "cell" || command == "layer";
     bool scripting = command == "set" || command == "rand" || command == "answer";
+    // Saving and restoring are no orders either, but a restored game is checked like any other.
+    bool fileCommand = command == "save" || command == "restore";
     if (readOnly) {
         action();
     } else if (game_.ended) {
         note("the game is over: " + command + " skipped");
     } else {
         // A script's own settings are no orders: they tell nothing of the objective.
-        if (scripting)
+        if (scripting || fileCommand)
             runHandler(game_, action);
         else
             runOrder(game_, action);
@@ -169,6 +173,8 @@ bool Driver::runLine(const std::string& line) {
 Driver::Action Driver::parse(const std::string& command, const Words& args,
                              const std::string& line) {
     if (command == "load") return parseLoad(restAfterWords(line, 1));
+    if (command == "save" || command == "restore")
+        return parseSaveFile(command, restAfterWords(line, 1));
     if (Action input = parseInput(command, args)) return input;
     if (command == "rand") {
         if (args.empty()) throw Malformed("usage: rand V1 V2 ...");
@@ -251,6 +257,12 @@ Driver::Action Driver::parseLoad(const std::string& path) {
     };
 }
 
+Driver::Action Driver::parseSaveFile(const std::string& command, const std::string& path) {
+    if (path.empty()) throw Malformed(concat("usage: ", command, " PATH"));
+    if (command == "save") return [this, path] { saveGame(game_, path); };
+    return [this, path] { restoreGame(game_, path); };
+}
+
 Driver::Action Driver::parseSet(const Words& args, const std::string& line) {
     if (args.empty()) throw Malformed("usage: set NAME V");
     const std::string& what = args[0];
@@ -309,7 +321,7 @@ Driver::Action Driver::parseSet(const Words& args, const std::string& line) {
     // A script that sets the phase puts the game in it: the events that follow belong to it.
     return [&s, store] {
         store();
-        s.turn.stage = s.turn.placingMarines   ? GameStage::Setup
+        s.turn.stage = s.turn.placingMarines     ? GameStage::Setup
                        : s.turn.marinePhase >= 1 ? GameStage::Marine
                                                  : GameStage::Skarrid;
     };

@@ -56,6 +56,8 @@ class Driver {
     Action parse(const std::string& command, const Words& args, const std::string& line);
     Action parseSet(const Words& args, const std::string& line);
     Action parseLoad(const std::string& path);
+    // `save PATH` and `restore PATH`.
+    Action parseSaveFile(const std::string& command, const std::string& path);
     // The player's input: click, arrow, key, keydown, menu. An empty action for other commands.
     Action parseInput(const std::string& command, const Words& args);
     Action parsePlayerInput(const std::string& command, const Words& args);

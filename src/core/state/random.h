@@ -5,14 +5,28 @@
 #include <cstdint>
 #include <deque>
 #include <random>
+#include <vector>
 
 namespace vaskorr {
 
+// Everything that decides the draws to come: the seed, how many numbers the generator has given
+// since (the engine's position is fixed by the two), and the forced values still queued.
+struct RandomState {
+    std::uint64_t seed = 1;
+    std::uint64_t draws = 0;
+    std::vector<double> forced;
+    bool operator==(const RandomState&) const = default;
+};
+
 class RandomSource {
   public:
-    explicit RandomSource(std::uint64_t seed = 1) : engine_(seed) {}
+    explicit RandomSource(std::uint64_t seed = 1) : engine_(seed), seed_(seed) {}
 
-    void seed(std::uint64_t seed) { engine_.seed(seed); }
+    void seed(std::uint64_t seed) {
+        engine_.seed(seed);
+        seed_ = seed;
+        draws_ = 0;
+    }
 
     // The game's "rand": the next queued value if any, else a fresh draw.
     double next();
@@ -29,8 +43,15 @@ class RandomSource {
     std::size_t queued() const { return forced_.size(); }
     void clearQueue() { forced_.clear(); }
 
+    // The exact state, to be saved with a game, and its return: the engine is re-seeded and
+    // brought forward by the draws it had made, so the next number is the one it would have given.
+    RandomState state() const;
+    void restore(const RandomState& state);
+
   private:
     std::mt19937_64 engine_;
+    std::uint64_t seed_ = 1;
+    std::uint64_t draws_ = 0;  // numbers the engine has given since it was seeded
     std::deque<double> forced_;
 };
 

@@ -1,0 +1,49 @@
+#include "turn/saved_games.h"
+
+#include "board/shot_dice.h"
+#include "state/file_write.h"
+#include "state/save_file.h"
+#include "state/text.h"
+#include "turn/startup.h"
+
+namespace vaskorr {
+namespace {
+
+bool refuse(Game& g, const std::string& text) {
+    g.platform.infoBox(kMapErrorTitle, text);
+    return false;
+}
+
+}  // namespace
+
+bool saveGame(Game& g, const std::string& path) {
+    if (awaitingOverkillPick(g.s))
+        return refuse(g, "The game cannot be saved while a target is being picked.");
+    std::vector<std::uint8_t> bytes = saveBytes(g);
+    // A save that could not be restored is not written: a script may have set values the game
+    // itself never makes.
+    if (SaveParse check = parseSaveBytes(bytes); !check.image)
+        return refuse(g, concat("The game cannot be saved: ", check.error, "."));
+    std::string error;
+    if (!writeFileAtomically(path, bytes, error))
+        return refuse(g, concat("The game cannot be saved to \"", path, "\": ", error, "."));
+    return true;
+}
+
+bool restoreGame(Game& g, const std::string& path) {
+    if (awaitingOverkillPick(g.s))
+        return refuse(g, "A saved game cannot be restored while a target is being picked.");
+    SaveParse parsed = readSaveFile(path);
+    if (!parsed.image)
+        return refuse(g, concat("The save \"", path, "\" cannot be restored. ", parsed.error, "."));
+    SaveImage& image = *parsed.image;
+    g.s = std::move(image.state);
+    g.panel = std::move(image.panel);
+    g.rng.restore(image.dice);
+    g.platform.setCursor(g.s.turn.targeting != 0 ? CursorKind::Targeting : CursorKind::Normal);
+    g.platform.redrawScanner();
+    g.platform.redrawBoard();
+    return true;
+}
+
+}  // namespace vaskorr

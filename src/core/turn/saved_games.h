@@ -1,0 +1,19 @@
+// The Game menu's Save and Load: the game in progress to a file and back. Both are refused, with a
+// message box and nothing changed, when the file cannot be written or read, when a read file is
+// not a sound save, and while a target pick is awaited (the order that waits for it is under way
+// and cannot be written down).
+#pragma once
+
+#include <string>
+
+#include "state/game.h"
+
+namespace vaskorr {
+
+// Writes the game to `path` in the save format, replacing the file only once all of it is written.
+bool saveGame(Game& g, const std::string& path);
+
+// Replaces the game with the one saved at `path`; the dice go on where the saved game left them.
+bool restoreGame(Game& g, const std::string& path);
+
+}  // namespace vaskorr
