@@ -94,7 +94,9 @@ void BM_ComposeOneCell(benchmark::State& state) {
 BENCHMARK(BM_ComposeOneCell);
 
 #ifdef VASKORR_BENCH_BOARD_ART
-// The window's full redraw: every cell and mark blitted into the board picture, off screen.
+// The window's full redraw: every cell and mark blitted into the board picture, off screen; with
+// the argument 1 also the selected marine's sight and fire zone shaded over it, as the player
+// sees it with the zone on (the overlay reads the rules' sight grade of every cell in view).
 void BM_PaintFullBoard(benchmark::State& state) {
     ui::ImageLists images;
     QString error;
@@ -102,35 +104,17 @@ void BM_PaintFullBoard(benchmark::State& state) {
         state.SkipWithError(error.toStdString().c_str());
         return;
     }
+    const bool sightZone = state.range(0) != 0;
     const GameState s = busyDeck();
     QImage picture(kBoardWidth, kBoardHeight, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         QPainter painter(&picture);
         ui::paintBoard(painter, s, images, picture.rect());
+        if (sightZone) ui::paintOverlay(painter, s, picture.rect(), true);
     }
     state.SetItemsProcessed(state.iterations() * kViewColumns * kViewRows);
 }
-BENCHMARK(BM_PaintFullBoard)->Unit(benchmark::kMicrosecond);
-
-// The same with the selected marine's sight and fire zone shaded over it, as the player sees it
-// with the zone on: the overlay reads the rules' sight grade of every cell in view.
-void BM_PaintFullBoardWithSightZone(benchmark::State& state) {
-    ui::ImageLists images;
-    QString error;
-    if (!images.load(VASKORR_BENCH_BOARD_ART, error)) {
-        state.SkipWithError(error.toStdString().c_str());
-        return;
-    }
-    const GameState s = busyDeck();
-    QImage picture(kBoardWidth, kBoardHeight, QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : state) {
-        QPainter painter(&picture);
-        ui::paintBoard(painter, s, images, picture.rect());
-        ui::paintOverlay(painter, s, picture.rect(), true);
-    }
-    state.SetItemsProcessed(state.iterations() * kViewColumns * kViewRows);
-}
-BENCHMARK(BM_PaintFullBoardWithSightZone)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PaintFullBoard)->ArgName("sightZone")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 #endif
 
 }  // namespace

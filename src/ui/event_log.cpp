@@ -69,7 +69,7 @@ QColor EventLog::colourOf(const GameEvent& event) {
 
 void EventLog::restart() {
     clear();
-    lastTurn_ = -1;
+    headed_ = false;
     lastStage_ = GameStage::Setup;
 }
 
@@ -81,7 +81,7 @@ void EventLog::addHeading(const GameEvent& event) {
     heading->setForeground(kHeading);
     heading->setFlags(Qt::ItemIsEnabled);
     addItem(heading);
-    lastTurn_ = event.turn;
+    headed_ = true;
     lastStage_ = event.stage;
 }
 
@@ -89,7 +89,7 @@ void EventLog::append(const GameEvent& event) {
     // A phase is one group: a new heading comes with a change of phase only, so the end of a
     // Skarrid phase (its checks and its summary, told once the turn count has moved on) stays
     // under the heading of the turn it belongs to.
-    const bool sameGroup = lastTurn_ >= 0 && lastStage_ == event.stage;
+    const bool sameGroup = headed_ && lastStage_ == event.stage;
     if (!sameGroup) addHeading(event);
     QString text = QString::fromStdString(event.text);
     if (event.cell) text += QStringLiteral("  (%1, %2)").arg(event.cell->x).arg(event.cell->y);

@@ -30,7 +30,7 @@ class EventLog : public QListWidget {
   private:
     void addHeading(const GameEvent& event);
 
-    int lastTurn_ = -1;
+    bool headed_ = false;  // a heading has been written
     GameStage lastStage_ = GameStage::Setup;
 };
 

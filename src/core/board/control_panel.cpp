@@ -107,17 +107,12 @@ int buttonCost(const Game& g, Button b) {
 std::string whyFireIsOff(const Game& g) {
     const GameState& s = g.s;
     if (g.panel[Button::Fire].enabled) return {};
-    const MarineRecord* m = selectedMarine(s);
     if (s.board.mapName.empty()) return "No mission is open";
     if (s.turn.marinePhase < 1 && !s.turn.placingMarines) return "The Skarrid are moving";
+    const MarineRecord* m = selectedMarine(s);
     if (!m || m->onBoard != 1) return "No marine selected";
-    if ((m->weapons & (kWeaponKinter | kWeaponCannon | kWeaponFlamer)) == 0)
-        return "This marine has no ranged weapon";
-    if (s.turn.placingMarines) return "Not while the squads are placed";
-    if (m->cargo == kObjectToxins) return "Not while carrying the toxins";
-    if (m->weaponState == kWeaponJammed) return "The gun is jammed: clear the jam first";
-    if (!canAfford(s, buttonCost(g, Button::Fire))) return "Not enough points";
-    return "Not now";
+    std::string reason = fireBlocker(s);
+    return reason.empty() ? "Not now" : reason;
 }
 
 }  // namespace vaskorr

@@ -29,6 +29,10 @@ int buttonCost(const Game& g, Button b);
 // What the mission-object action offered to the selected marine costs.
 int missionObjectCost(const GameState& s);
 
+// What keeps the selected marine from firing, in the player's words; empty when nothing does.
+// The fire button is on exactly when this is empty.
+std::string fireBlocker(const GameState& s);
+
 // Why the fire button is off, in the player's words; empty when it is on.
 std::string whyFireIsOff(const Game& g);
 

@@ -26,15 +26,6 @@ std::string countOf(int n, const std::string& singular, const std::string& plura
     return n == 1 ? "one " + singular : std::to_string(n) + " " + plural;
 }
 
-std::string cellName(Cell c) {
-    std::string text = "(";
-    text += std::to_string(c.x);
-    text += ", ";
-    text += std::to_string(c.y);
-    text += ")";
-    return text;
-}
-
 std::string summaryText(const SkarridPhaseTally& t) {
     std::vector<std::string> parts;
     if (t.blipsArrived > 0) {

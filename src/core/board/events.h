@@ -26,7 +26,4 @@ std::string summaryText(const SkarridPhaseTally& tally);
 // "one blip", "3 blips".
 std::string countOf(int n, const std::string& singular, const std::string& plural);
 
-// "(12, 7)"
-std::string cellName(Cell c);
-
 }  // namespace vaskorr

@@ -81,6 +81,18 @@ const char* fireCaption(int weapons) {
 
 }  // namespace
 
+std::string fireBlocker(const GameState& s) {
+    const MarineRecord* m = selectedMarine(s);
+    if (!m) return "No marine selected";
+    if (!fireCaption(m->weapons)) return "This marine has no ranged weapon";
+    if (s.turn.placingMarines) return "Not while the squads are placed";
+    if (carriesToxins(*m)) return "Not while carrying the toxins";
+    if (m->weaponState == kWeaponJammed) return "The gun is jammed: clear the jam first";
+    const int cost = (m->weapons & kWeaponFlamer) ? kFlamerShotCost : kGunShotCost;
+    if (!canAfford(s, cost)) return "Not enough points";
+    return {};
+}
+
 void offerFire(Game& g) {
     ButtonState& button = g.panel[Button::Fire];
     button.enabled = false;
@@ -89,9 +101,7 @@ void offerFire(Game& g) {
     const char* caption = fireCaption(m->weapons);
     if (!caption) return;
     button.caption = caption;
-    const int cost = (m->weapons & kWeaponFlamer) ? kFlamerShotCost : kGunShotCost;
-    button.enabled = !g.s.turn.placingMarines && !carriesToxins(*m) &&
-                     m->weaponState != kWeaponJammed && canAfford(g.s, cost);
+    button.enabled = fireBlocker(g.s).empty();
 }
 
 void offerMoveAndFire(Game& g) {
