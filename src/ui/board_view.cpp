@@ -97,6 +97,16 @@ void paintOverlay(QPainter& painter, const GameState& s, const QRect& region, bo
     }
 }
 
+void paintCursor(QPainter& painter, const GameState& s, const QRect& region, Cell cell) {
+    const ViewWindow view = ViewWindow::of(s);
+    if (!view.shows(cell.x, cell.y)) return;
+    const QRect frame = cellRect(view.mapToScreen(cell.x, cell.y)).adjusted(1, 1, -2, -2);
+    if (!frame.intersects(region)) return;
+    painter.setPen(QPen(Qt::white, 2, Qt::DashLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(frame);
+}
+
 QImage renderBoard(const GameState& s, const ImageLists& images) {
     QImage picture(kBoardWidth, kBoardHeight, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&picture);
@@ -139,6 +149,7 @@ void BoardView::paintEvent(QPaintEvent* event) {
         if (images_.loaded()) {
             paintBoard(painter, game_.s, images_, region);
             paintOverlay(painter, game_.s, region, sightZone_);
+            if (cursor_) paintCursor(painter, game_.s, region, *cursor_);
         }
     }
     // Pixel art stays crisp at any scale of the desktop: nearest neighbour, no smoothing.
@@ -151,6 +162,13 @@ void BoardView::setSightZoneShown(bool shown) {
     if (sightZone_ == shown) return;
     sightZone_ = shown;
     update();
+}
+
+void BoardView::setCursorCell(std::optional<Cell> cell) {
+    if (cursor_ == cell) return;
+    for (const std::optional<Cell>& c : {cursor_, cell})
+        if (c) redrawCell(c->x, c->y);
+    cursor_ = cell;
 }
 
 bool BoardView::event(QEvent* event) {

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 #include "board/view.h"
 #include "image_lists.h"
@@ -25,6 +26,9 @@ void paintBoard(QPainter& painter, const GameState& s, const ImageLists& images,
 // the squads are placed, and, with `sightZone`, the cells the selected marine sees and those his
 // weapon can hit.
 void paintOverlay(QPainter& painter, const GameState& s, const QRect& region, bool sightZone);
+
+// A frame around map cell `cell` when the view shows it: the keyboard's board cursor.
+void paintCursor(QPainter& painter, const GameState& s, const QRect& region, Cell cell);
 
 // The whole board picture at its own size, one pixel per pixel.
 QImage renderBoard(const GameState& s, const ImageLists& images);
@@ -62,6 +66,9 @@ class BoardView : public QWidget {
     void setSightZoneShown(bool shown);
     bool sightZoneShown() const { return sightZone_; }
 
+    // The keyboard's board cursor, framed on the board; nullopt hides it.
+    void setCursorCell(std::optional<Cell> cell);
+
   protected:
     void paintEvent(QPaintEvent* event) override;
     bool event(QEvent* event) override;
@@ -83,6 +90,7 @@ class BoardView : public QWidget {
     ClickHandler onClick_;
     int depth_ = 0;  // handlers of this widget running now
     bool sightZone_ = false;
+    std::optional<Cell> cursor_;
 };
 
 }  // namespace vaskorr::ui

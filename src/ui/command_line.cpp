@@ -33,6 +33,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
             line.help = true;
         } else if (arg == "--version") {
             line.version = true;
+        } else if (arg == "--quit-after-first-frame") {
+            line.quitAfterFirstFrame = true;
         } else if (arg == "--seed" || arg == "--screenshot") {
             if (k + 1 >= args.size()) {
                 line.error = arg + " needs a value";
@@ -59,7 +61,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
 }
 
 std::string usageText() {
-    return "usage: vaskorr [--seed N] [--screenshot FILE] [MAP]\n"
+    return "usage: vaskorr [--seed N] [--screenshot FILE] [--quit-after-first-frame] [MAP]\n"
            "\n"
            "Starts the game; MAP (for example maps/11.map beside the program) opens a mission at\n"
            "once, otherwise choose one with Game > Open. Everything after the options is the\n"
@@ -67,6 +69,8 @@ std::string usageText() {
            "\n"
            "  --seed N           roll the dice from seed N (the same seed plays the same game)\n"
            "  --screenshot FILE  save a picture of the window after it is first drawn, then quit\n"
+           "  --quit-after-first-frame\n"
+           "                     quit as soon as the window is first drawn (to time the start)\n"
            "  --version          print the version\n"
            "  --help             print this text\n";
 }

@@ -13,6 +13,7 @@ struct CommandLine {
     bool version = false;
     std::optional<std::uint64_t> seed;  // reproducible dice
     std::string screenshot;             // save a picture of the window after its first paint
+    bool quitAfterFirstFrame = false;   // end as soon as the board is first painted (timing)
     std::string mapPath;                // everything after the options, joined with blanks
     std::string error;                  // non-empty when the options cannot be understood
 };

@@ -1,6 +1,7 @@
 #include "input_gate.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QWidget>
 
 namespace vaskorr::ui {
@@ -36,6 +37,13 @@ bool InputGate::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool InputGate::letThrough(QObject* watched, QEvent* event) const {
+    // A shortcut goes to its action, not to a widget: it is held back when the action is the
+    // main window's.
+    if (event->type() == QEvent::Shortcut) {
+        for (QObject* owner = watched; owner; owner = owner->parent())
+            if (owner == window_) return false;
+        return true;
+    }
     auto* widget = qobject_cast<QWidget*>(watched);
     // Only the main window (its board, panel, scanner and menus) is held back: a message box
     // or the briefing window keeps working.
@@ -45,7 +53,21 @@ bool InputGate::letThrough(QObject* watched, QEvent* event) const {
     const bool click = event->type() == QEvent::MouseButtonPress ||
                        event->type() == QEvent::MouseButtonRelease ||
                        event->type() == QEvent::MouseMove;
-    return onBoard && click;
+    return (onBoard && click) || isBoardCursorKey(event);
+}
+
+bool isBoardCursorKey(const QEvent* event) {
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
+    switch (static_cast<const QKeyEvent*>(event)->key()) {
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            return true;
+        default:
+            return false;
+    }
 }
 
 }  // namespace vaskorr::ui

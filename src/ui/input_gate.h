@@ -1,6 +1,6 @@
 // Keeps the player's input away from the game while a handler is waiting inside itself: during
 // a pause nothing meant for the main window gets through (it is dropped, never replayed later);
-// during a target pick only clicks on the board do. Paints and timers go on as usual.
+// during a target pick only clicks on the board and the keys of the board cursor do. Paints and timers go on as usual.
 #pragma once
 
 #include <QObject>
@@ -47,5 +47,8 @@ class InputGate : public QObject {
 
 // True for events that carry the player's input (mouse, keys, wheel, touch, shortcuts).
 bool isUserInput(const QEvent* event);
+
+// True for the keys that step the board cursor and click under it (Tab, Shift+Tab, Enter, Space).
+bool isBoardCursorKey(const QEvent* event);
 
 }  // namespace vaskorr::ui

@@ -87,6 +87,9 @@ int main(int argc, char** argv) {
     if (!window.loadArt(artError)) return stop(artError);
     if (!line.screenshot.empty())
         takeScreenshotWhenDrawn(window, QString::fromStdString(line.screenshot));
+    else if (line.quitAfterFirstFrame)
+        QObject::connect(&window, &vaskorr::ui::MainWindow::boardFirstPainted, &window,
+                         [] { QCoreApplication::exit(0); });
     window.show();
     std::string mapError;
     if (!window.formLoad(line.mapPath, mapError)) return stop(QString::fromStdString(mapError));

@@ -1,14 +1,19 @@
 #include "main_window.h"
 
 #include <QActionGroup>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDockWidget>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "about_box.h"
 #include "board/objective_status.h"
@@ -19,12 +24,14 @@
 #include "event_log.h"
 #include "message_panel.h"
 #include "scanner_widget.h"
+#include "turn/board_cursor.h"
 #include "turn/controls.h"
 #include "turn/keyboard.h"
 #include "turn/map_click.h"
 #include "turn/marine_orders.h"
 #include "turn/menus.h"
 #include "turn/run_order.h"
+#include "turn/saved_games.h"
 #include "turn/startup.h"
 #include "turn/tooltips.h"
 
@@ -34,6 +41,12 @@ namespace {
 constexpr int kColumnWidth = 280;
 constexpr int kEventLogWidth = 300;
 constexpr const char* kSightZoneSetting = "view/sightZone";
+constexpr const char* kBlipsSetting = "game/blipsPerTurn";
+constexpr const char* kSoundSetting = "sound/enabled";
+constexpr const char* kVolumeSetting = "sound/volume";
+constexpr const char* kSaveFolderSetting = "files/saveFolder";
+constexpr std::array<int, 4> kVolumeSteps = {25, 50, 75, 100};
+constexpr const char* kSaveFilter = "Vaskorr saved games (*.vsave);;All files (*)";
 constexpr int kGap = 4;
 
 // The game's key codes for the keys that go down without typing a character.
@@ -68,6 +81,7 @@ MainWindow::MainWindow(const QString& programFolder, std::uint64_t seed, QWidget
     setFocusPolicy(Qt::StrongFocus);
     platform_.attach({this, board_, scanner_, messages_, panel_, events_}, game_);
     run(createEmptyGame);
+    applySettings();
 }
 
 MainWindow::~MainWindow() {
@@ -167,7 +181,16 @@ void MainWindow::centreBoardOn(int x, int y) {
 void MainWindow::createActions() {
     openAction_ = new QAction("&Open...", this);
     openAction_->setObjectName("mnuOpen");
+    openAction_->setShortcut(QKeySequence::Open);
     connect(openAction_, &QAction::triggered, this, [this] { run(openMapFromMenu); });
+    saveAction_ = new QAction("&Save...", this);
+    saveAction_->setObjectName("mnuSave");
+    saveAction_->setShortcut(QKeySequence::Save);
+    connect(saveAction_, &QAction::triggered, this, &MainWindow::saveToChosenFile);
+    loadAction_ = new QAction("&Load...", this);
+    loadAction_->setObjectName("mnuLoad");
+    loadAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    connect(loadAction_, &QAction::triggered, this, &MainWindow::loadFromChosenFile);
     // Exit and the Blips Per Turn choices run the game's handlers, the same as the driver's `menu`.
     const auto gameAction = [this](const MenuControl& item) {
         auto* action = new QAction(QString::fromUtf8(item.caption), this);
@@ -176,10 +199,13 @@ void MainWindow::createActions() {
         return action;
     };
     exitAction_ = gameAction(*menuControlNamed("mnuExit"));
+    exitAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     for (const MenuControl& item : menuControls()) {
         if (item.blipsPerTurn == 0) continue;
         QAction* action = gameAction(item);
         action->setCheckable(true);
+        connect(action, &QAction::triggered, this,
+                [blips = item.blipsPerTurn] { QSettings().setValue(kBlipsSetting, blips); });
         blipRateActions_[static_cast<std::size_t>(item.blipsPerTurn - 1)] = action;
     }
     sightZoneAction_ = new QAction("Show &Sight Zone", this);
@@ -193,17 +219,87 @@ void MainWindow::createActions() {
         board_->setSightZoneShown(shown);
         QSettings().setValue(kSightZoneSetting, shown);
     });
-    aboutAction_ = new QAction("&About", this);
+    createOrderActions();
+    createSoundActions();
+    createHelpActions();
+}
+
+// Every panel button as a menu item with its key: the game's own key where it has one, else a
+// key of the window's. Letter shortcuts match with Caps Lock on.
+void MainWindow::createOrderActions() {
+    for (const ButtonControl& control : buttonControls()) {
+        auto* action = new QAction(this);
+        action->setObjectName(QString("mnuOrder") + QString::fromUtf8(control.name.data(),
+                                                                       qsizetype(control.name.size())));
+        action->setShortcut(QKeySequence(QString::fromUtf8(control.shortcut.data(),
+                                                           qsizetype(control.shortcut.size()))));
+        const Button button = control.button;
+        const char key = control.key;
+        // The game's keys go in as keys (the design's key table decides); the others as clicks.
+        connect(action, &QAction::triggered, this, [this, button, key] {
+            if (key != 0)
+                run([key](Game& g) { pressKey(g, key); });
+            else
+                run(buttonControl(button).handler);
+        });
+        orderActions_[static_cast<std::size_t>(button)] = action;
+        addAction(action);  // the keys work with the menu closed
+    }
+}
+
+void MainWindow::createSoundActions() {
+    soundAction_ = new QAction("Sound &On", this);
+    soundAction_->setObjectName("mnuSound");
+    soundAction_->setCheckable(true);
+    connect(soundAction_, &QAction::toggled, this, [this](bool on) {
+        platform_.sound().setEnabled(on);
+        QSettings().setValue(kSoundSetting, on);
+    });
+    auto* volumes = new QActionGroup(this);
+    for (std::size_t k = 0; k < kVolumeSteps.size(); ++k) {
+        const int percent = kVolumeSteps[k];
+        auto* action = new QAction(QString("Volume %1 %").arg(percent), volumes);
+        action->setObjectName(QString("mnuVolume%1").arg(percent));
+        action->setCheckable(true);
+        connect(action, &QAction::triggered, this, [this, percent] {
+            platform_.sound().setVolume(percent);
+            QSettings().setValue(kVolumeSetting, percent);
+        });
+        volumeActions_[k] = action;
+    }
+}
+
+void MainWindow::createHelpActions() {
+    controlsAction_ = new QAction("&Controls", this);
+    controlsAction_->setObjectName("mnuControls");
+    controlsAction_->setShortcut(QKeySequence(Qt::Key_F1));
+    connect(controlsAction_, &QAction::triggered, this,
+            [this] { run([](Game& g) { keyDown(g, kKeyF1); }); });
+    briefingAction_ = new QAction("&Briefing", this);
+    briefingAction_->setObjectName("mnuBriefing");
+    briefingAction_->setShortcut(QKeySequence(Qt::Key_F2));
+    connect(briefingAction_, &QAction::triggered, this,
+            [this] { run([](Game& g) { keyDown(g, kKeyF2); }); });
+    aboutAction_ = new QAction("&About Vaskorr", this);
     aboutAction_->setObjectName("mnuAbout");
     connect(aboutAction_, &QAction::triggered, this, &MainWindow::showAbout);
+    aboutQtAction_ = new QAction("About &Qt", this);
+    aboutQtAction_->setObjectName("mnuAboutQt");
+    connect(aboutQtAction_, &QAction::triggered, qApp, &QApplication::aboutQt);
 }
 
 void MainWindow::createMenus() {
     QMenu* game = menuBar()->addMenu("&Game");
     game->setObjectName("mnuGame");
     game->addAction(openAction_);
+    game->addAction(saveAction_);
+    game->addAction(loadAction_);
     game->addSeparator();
     game->addAction(exitAction_);
+
+    QMenu* orders = menuBar()->addMenu("O&rders");
+    orders->setObjectName("mnuOrders");
+    for (QAction* action : orderActions_) orders->addAction(action);
 
     QMenu* options = menuBar()->addMenu("&Options");
     options->setObjectName("mnuOptions");
@@ -211,9 +307,35 @@ void MainWindow::createMenus() {
     blips->setObjectName("mnuBlipsPerTurn");
     for (QAction* action : blipRateActions_) blips->addAction(action);
     options->addAction(sightZoneAction_);
+    QMenu* sound = options->addMenu("So&und");
+    sound->setObjectName("mnuSoundMenu");
+    sound->addAction(soundAction_);
+    sound->addSeparator();
+    for (QAction* action : volumeActions_) sound->addAction(action);
 
-    menuBar()->addAction(aboutAction_);
+    QMenu* help = menuBar()->addMenu("&Help");
+    help->setObjectName("mnuHelp");
+    help->addAction(controlsAction_);
+    help->addAction(briefingAction_);
+    help->addSeparator();
+    help->addAction(aboutAction_);
+    help->addAction(aboutQtAction_);
     syncMenus();
+}
+
+// What the player chose in earlier sessions.
+void MainWindow::applySettings() {
+    QSettings settings;
+    const int blips = settings.value(kBlipsSetting, 1).toInt();
+    if (blips >= 1 && blips <= static_cast<int>(blipRateActions_.size()))
+        blipRateActions_[static_cast<std::size_t>(blips - 1)]->trigger();
+    soundAction_->setChecked(settings.value(kSoundSetting, true).toBool());
+    platform_.sound().setEnabled(soundAction_->isChecked());
+    const int volume = settings.value(kVolumeSetting, 100).toInt();
+    QAction* step = volumeActions_.back();
+    for (std::size_t k = 0; k < kVolumeSteps.size(); ++k)
+        if (kVolumeSteps[k] == volume) step = volumeActions_[k];
+    step->trigger();
 }
 
 void MainWindow::run(const std::function<void(Game&)>& handler) {
@@ -238,6 +360,66 @@ void MainWindow::afterHandler() {
 void MainWindow::syncMenus() {
     for (std::size_t k = 0; k < blipRateActions_.size(); ++k)
         blipRateActions_[k]->setChecked(blipsPerTurnChecked(game_.s, static_cast<int>(k) + 1));
+    for (const ButtonControl& control : buttonControls()) {
+        QAction* action = orderActions_[static_cast<std::size_t>(control.button)];
+        const ButtonState& state = game_.panel[control.button];
+        action->setText(QString::fromStdString(state.caption).replace('&', "&&"));
+        action->setEnabled(state.enabled);
+    }
+    saveAction_->setEnabled(saveOffered());
+    loadAction_->setEnabled(handlerDepth_ == 0 && !orderPending(game_.s));
+    // The cursor of the keyboard lives only as long as the choice it is on.
+    if (cursor_) {
+        const std::vector<Cell> cells = cursorCells(game_.s);
+        if (std::find(cells.begin(), cells.end(), *cursor_) == cells.end()) cursor_.reset();
+    }
+    board_->setCursorCell(cursor_);
+}
+
+bool MainWindow::saveOffered() const {
+    return handlerDepth_ == 0 && !game_.ended && !game_.s.board.mapName.empty() &&
+           !orderPending(game_.s);
+}
+
+namespace {
+
+// Asks for the file of a saved game: a new one to write, or one to read.
+std::optional<QString> chooseSaveFile(QtPlatform& platform, QWidget* parent, bool writing) {
+    QSettings settings;
+    QString folder = settings.value(kSaveFolderSetting).toString();
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QFileDialog dialog(parent, writing ? "Save Game" : "Load Game", folder);
+    dialog.setAcceptMode(writing ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(writing ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setNameFilter(kSaveFilter);
+    if (writing) dialog.setDefaultSuffix("vsave");
+    std::optional<QString> chosen;
+    if (platform.runOpenDialog)
+        chosen = platform.runOpenDialog(dialog);
+    else if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+        chosen = dialog.selectedFiles().front();
+    if (!chosen || chosen->isEmpty()) return std::nullopt;
+    settings.setValue(kSaveFolderSetting, QFileInfo(*chosen).absolutePath());
+    return chosen;
+}
+
+}  // namespace
+
+void MainWindow::saveToChosenFile() {
+    if (!saveOffered()) return;
+    const std::optional<QString> file = chooseSaveFile(platform_, this, true);
+    if (!file) return;
+    run([path = file->toStdString()](Game& g) {
+        if (saveGame(g, path)) g.platform.showMessage("GAME SAVED");
+    });
+}
+
+void MainWindow::loadFromChosenFile() {
+    if (handlerDepth_ > 0 || orderPending(game_.s)) return;
+    const std::optional<QString> file = chooseSaveFile(platform_, this, false);
+    if (!file) return;
+    run([path = file->toStdString()](Game& g) { restoreGame(g, path); });
 }
 
 bool MainWindow::loadArt(QString& error) {
@@ -274,13 +456,53 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
         run([code](Game& g) { keyDown(g, code); });
         return;
     }
-    const QString typed = event->text();
+    switch (event->key()) {
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+            if (moveBoardCursor(event->key() == Qt::Key_Backtab ||
+                                (event->modifiers() & Qt::ShiftModifier)))
+                return;
+            break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            if (clickBoardCursor()) return;
+            break;
+        default:
+            break;
+    }
+    QString typed = event->text();
+    // Caps Lock does not change what a letter key does; Shift still does.
+    if (!(event->modifiers() & Qt::ShiftModifier)) typed = typed.toLower();
     if (typed.size() == 1 && typed.at(0).unicode() < 128 && typed.at(0).isPrint()) {
         const char key = typed.at(0).toLatin1();
         run([key](Game& g) { pressKey(g, key); });
         return;
     }
     QMainWindow::keyPressEvent(event);
+}
+
+// Tab belongs to the board cursor, not to moving the focus between the window's controls.
+bool MainWindow::focusNextPrevChild(bool) {
+    return false;
+}
+
+bool MainWindow::moveBoardCursor(bool backwards) {
+    const std::vector<Cell> cells = cursorCells(game_.s);
+    if (cells.empty()) return false;
+    cursor_ = stepCursor(cells, cursor_, backwards);
+    const ViewWindow view = ViewWindow::of(game_.s);
+    if (!view.shows(cursor_->x, cursor_->y))
+        centreBoardOn(cursor_->x, cursor_->y);
+    board_->setCursorCell(cursor_);
+    return true;
+}
+
+bool MainWindow::clickBoardCursor() {
+    if (!cursor_) return false;
+    const Cell cell = *cursor_;
+    run([cell](Game& g) { clickBoard(g, kMouseLeft, 0, cell.x, cell.y); });
+    return true;
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "qt_platform.h"
@@ -56,6 +57,15 @@ class MainWindow : public QMainWindow {
     bool scannerOnRight() const { return scannerOnRight_; }
     bool firstFramePainted() const { return firstFrame_; }
 
+    // Game > Save and Load: ask for a file, then write or restore the game. Offered only while
+    // no order waits for a choice on the board.
+    void saveToChosenFile();
+    void loadFromChosenFile();
+    bool saveOffered() const;
+
+    // The board cursor of the keyboard (Tab, Shift+Tab, Enter): the cell it is on, if any.
+    std::optional<Cell> boardCursor() const { return cursor_; }
+
   signals:
     // The board has been painted for the first time.
     void boardFirstPainted();
@@ -63,13 +73,20 @@ class MainWindow : public QMainWindow {
   protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     QWidget* createCentralWidget();
     void createActions();
+    void createOrderActions();
+    void createSoundActions();
+    void createHelpActions();
     void createMenus();
+    void applySettings();
+    bool moveBoardCursor(bool backwards);
+    bool clickBoardCursor();
     void createEventLog();
     void centreBoardOn(int x, int y);
     void showObjective();
@@ -95,7 +112,16 @@ class MainWindow : public QMainWindow {
     bool scannerOnRight_ = true;
 
     QAction* openAction_ = nullptr;
+    QAction* saveAction_ = nullptr;
+    QAction* loadAction_ = nullptr;
     QAction* exitAction_ = nullptr;
+    std::array<QAction*, kButtonCount> orderActions_{};
+    QAction* soundAction_ = nullptr;
+    std::array<QAction*, 4> volumeActions_{};  // 25, 50, 75, 100 %
+    QAction* controlsAction_ = nullptr;
+    QAction* briefingAction_ = nullptr;
+    QAction* aboutQtAction_ = nullptr;
+    std::optional<Cell> cursor_;
     std::array<QAction*, 4> blipRateActions_{};  // Normal, x2, x3, x4
     QAction* sightZoneAction_ = nullptr;
     QAction* aboutAction_ = nullptr;

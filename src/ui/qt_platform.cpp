@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QSettings>
 #include <QTimer>
 
 #include "board_view.h"
@@ -18,6 +19,9 @@
 namespace vaskorr::ui {
 namespace {
 
+constexpr const char* kMapFolderSetting = "files/mapFolder";
+constexpr const char* kMapFileSetting = "files/mapFile";
+
 // How often a wait with an end condition looks at it.
 constexpr int kPollMs = 10;
 
@@ -26,6 +30,13 @@ QString text(std::string_view view) {
 }
 
 }  // namespace
+
+QString withMapExtension(const QString& typed, const QString& extension) {
+    const QFileInfo file(typed);
+    if (file.exists() || !file.suffix().isEmpty()) return typed;
+    const QString withExtension = typed + (extension.startsWith('.') ? "" : ".") + extension;
+    return QFileInfo::exists(withExtension) ? withExtension : typed;
+}
 
 QString dialogFilter(const std::string& filter) {
     const auto bar = filter.find('|');
@@ -193,21 +204,29 @@ void QtPlatform::showReport(const ReportText& report) {
 }
 
 std::optional<std::string> QtPlatform::chooseMapFile(const OpenMapRequest& request) {
-    QFileDialog dialog(parts_.window, "Open",
-                       QDir(folder_).filePath(QString::fromStdString(request.initialFolder)));
+    // The dialog opens where the player last opened a map, on the same file.
+    QSettings settings;
+    QString folder = settings.value(kMapFolderSetting).toString();
+    QString fileName = settings.value(kMapFileSetting).toString();
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+        folder = QDir(folder_).filePath(QString::fromStdString(request.initialFolder));
+        fileName = QString::fromStdString(request.initialFileName);
+    }
+    QFileDialog dialog(parts_.window, "Open", folder);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(dialogFilter(request.filter));
-    QString suffix = QString::fromStdString(request.defaultExtension);
-    dialog.setDefaultSuffix(suffix.startsWith('.') ? suffix.mid(1) : suffix);
-    dialog.selectFile(QString::fromStdString(request.initialFileName));
+    dialog.selectFile(fileName);
     std::optional<QString> chosen;
     if (runOpenDialog)
         chosen = runOpenDialog(dialog);
     else if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
         chosen = dialog.selectedFiles().front();
     if (!chosen || chosen->isEmpty()) return std::nullopt;
-    return chosen->toStdString();
+    const QString path = withMapExtension(*chosen, QString::fromStdString(request.defaultExtension));
+    settings.setValue(kMapFolderSetting, QFileInfo(path).absolutePath());
+    settings.setValue(kMapFileSetting, QFileInfo(path).fileName());
+    return path.toStdString();
 }
 
 void QtPlatform::gameEvent(const GameEvent& event) {

@@ -48,6 +48,7 @@ class QtPlatform : public Platform {
 
     const QString& programFolder() const { return folder_; }
     InputGate* gate() const { return gate_.get(); }
+    SoundPlayer& sound() { return sound_; }
     BriefingWindow* briefing() const;
 
     // The window is closing: every pause and wait ends, and the handler unwinds.
@@ -91,6 +92,11 @@ class QtPlatform : public Platform {
     std::vector<QEventLoop*> loops_;  // the waits in progress, innermost last
     bool stopping_ = false;
 };
+
+// The file the player means by a name typed into the open dialog: the name as typed when such a
+// file exists or the name has an extension; else the name with `extension` added when that file
+// exists ("11" opens "11.map", "/etc/passwd" stays itself).
+QString withMapExtension(const QString& typed, const QString& extension);
 
 // The filter of the open dialog from the game's "Name|*.ext" form: "Name (*.ext)".
 QString dialogFilter(const std::string& filter);

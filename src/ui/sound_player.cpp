@@ -6,6 +6,7 @@
 #include <QMediaDevices>
 #include <QSoundEffect>
 #include <QtEndian>
+#include <algorithm>
 
 namespace vaskorr::ui {
 namespace {
@@ -47,9 +48,7 @@ int wavDurationMs(const QString& path) {
 }
 
 SoundPlayer::SoundPlayer(QString programFolder, Wait wait)
-    : folder_(std::move(programFolder)),
-      wait_(std::move(wait)),
-      hasOutput_(!QMediaDevices::audioOutputs().isEmpty()) {}
+    : folder_(std::move(programFolder)), wait_(std::move(wait)) {}
 
 SoundPlayer::~SoundPlayer() = default;
 
@@ -58,11 +57,22 @@ QSoundEffect* SoundPlayer::effectFor(const QString& path) {
     if (found != effects_.end()) return found->second.get();
     auto effect = std::make_unique<QSoundEffect>();
     effect->setSource(QUrl::fromLocalFile(path));
+    effect->setVolume(static_cast<float>(volume_) / 100.0f);
     return effects_.emplace(path, std::move(effect)).first->second.get();
 }
 
+bool SoundPlayer::hasOutput() {
+    if (!hasOutput_) hasOutput_ = !QMediaDevices::audioOutputs().isEmpty();
+    return *hasOutput_;
+}
+
+void SoundPlayer::setVolume(int percent) {
+    volume_ = std::clamp(percent, 0, 100);
+    for (auto& [path, effect] : effects_) effect->setVolume(static_cast<float>(volume_) / 100.0f);
+}
+
 void SoundPlayer::play(std::string_view cue, SoundMode mode) {
-    if (!hasOutput_) return;
+    if (!enabled_ || volume_ == 0 || !hasOutput()) return;
     const QString path = cuePath(folder_, cue);
     if (!QFileInfo(path).isFile()) return;
     QSoundEffect* effect = effectFor(path);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "state/platform.h"
@@ -31,15 +32,25 @@ class SoundPlayer {
 
     void play(std::string_view cue, SoundMode mode);
 
-    // False when the machine has no sound output: every cue is then silent.
-    bool hasOutput() const { return hasOutput_; }
+    // False when the machine has no sound output: every cue is then silent. The sound system is
+    // asked on the first cue, not at start-up.
+    bool hasOutput();
+
+    // The player's choice (Options > Sound): switched off, cues are silent and hold nothing up;
+    // the volume is 0..100.
+    void setEnabled(bool enabled) { enabled_ = enabled; }
+    bool enabled() const { return enabled_; }
+    void setVolume(int percent);
+    int volume() const { return volume_; }
 
   private:
     QSoundEffect* effectFor(const QString& path);
 
     QString folder_;
     Wait wait_;
-    bool hasOutput_ = false;
+    std::optional<bool> hasOutput_;
+    bool enabled_ = true;
+    int volume_ = 100;
     std::map<QString, std::unique_ptr<QSoundEffect>> effects_;
     QSoundEffect* playing_ = nullptr;
 };

@@ -49,7 +49,7 @@ TEST_F(StartupFixture, CommandLineMapIsTakenWholeAndAFailureIsReported) {
     Game fresh(platform, rng);
     createEmptyGame(fresh);
     EXPECT_FALSE(startWithCommandLine(fresh, path + "\"", error));
-    EXPECT_NE(error.find("cannot be opened"), std::string::npos);
+    EXPECT_NE(error.find("cannot be read"), std::string::npos);
     EXPECT_EQ(fresh.s.board.mapName, "");
     EXPECT_EQ(fresh.s.board.maxX, 50);
     EXPECT_EQ(platform.caption, kWindowCaption);

@@ -113,9 +113,13 @@ void GuidanceTest::everyButtonTipNamesItsCost() {
         const int cost = buttonCost(w.window->game(), control.button);
         if (cost > 0)
             QVERIFY2(tip.contains(QString("Costs %1 point").arg(cost)), qPrintable(tip));
+        // Every button has a key in the window; where the game has one, it is that key.
+        QVERIFY2(tip.contains(QString("Key %1.").arg(QString::fromUtf8(control.shortcut.data(),
+                                                                        qsizetype(control.shortcut.size())))),
+                 qPrintable(tip));
         if (control.key != 0)
-            QVERIFY2(tip.contains(QString("Key %1.").arg(QChar(control.key).toUpper())),
-                     qPrintable(tip));
+            QCOMPARE(QString::fromUtf8(control.shortcut.data(), qsizetype(control.shortcut.size())),
+                     QString(QChar(control.key).toUpper()));
     }
     // The fire button says why it is off.
     w.window->run([](Game& g) {

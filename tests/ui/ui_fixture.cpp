@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
 #include <fstream>
@@ -47,9 +48,20 @@ void ProgramFolder::writeFile(const QString& relative, const QByteArray& content
     file.write(contents);
 }
 
+namespace {
+
+// Settings stay out of the user's own, and every window starts from none: what one test chose
+// (a blip rate, a folder) must not reach the next.
+bool freshSettings() {
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings().clear();
+    return true;
+}
+
+}  // namespace
+
 WindowUnderTest::WindowUnderTest(const ProgramFolder& folder)
-    : window((QStandardPaths::setTestModeEnabled(true),  // settings stay out of the user's own
-              std::make_unique<MainWindow>(folder.path(), 1))) {
+    : window((freshSettings(), std::make_unique<MainWindow>(folder.path(), 1))) {
     window->platform().runBox = [this](QMessageBox& box) {
         boxes << box.text();
         return static_cast<int>(QMessageBox::Ok);

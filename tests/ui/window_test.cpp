@@ -63,10 +63,10 @@ void WindowTest::captionAndMenus() {
     WindowUnderTest w(folder);
     QCOMPARE(w.window->windowTitle(), QString("Vaskorr-SP 1.0.9"));
     QCOMPARE(actionTexts(w.window->menuBar()->actions()),
-             QStringList({"&Game", "&Options", "&About"}));
+             QStringList({"&Game", "O&rders", "&Options", "&Help"}));
     auto* game = w.window->menuBar()->findChild<QMenu*>("mnuGame");
     QVERIFY(game);
-    QCOMPARE(actionTexts(game->actions()), QStringList({"&Open...", "E&xit"}));
+    QCOMPARE(actionTexts(game->actions()), QStringList({"&Open...", "&Save...", "&Load...", "E&xit"}));
     auto* blips = w.window->findChild<QMenu*>("mnuBlipsPerTurn");
     QVERIFY(blips);
     QCOMPARE(blips->title(), QString("&Blips Per Turn"));
@@ -131,7 +131,7 @@ void WindowTest::keysReachTheGame() {
     QTest::keyClick(w.window.get(), 'e');  // the turn button: Begin Mission
     QVERIFY(!w.window->game().s.turn.placingMarines);
     const int before = w.window->game().s.turn.selectedMarine;
-    QTest::keyClick(w.window.get(), 'N');  // upper case does nothing
+    QTest::keyClick(w.window.get(), 'x');  // a letter the game does not know does nothing
     QCOMPARE(int(w.window->game().s.turn.selectedMarine), before);
     QTest::keyClick(w.window.get(), 'n');
     QCOMPARE(int(w.window->game().s.turn.selectedMarine), before + 1);
@@ -212,22 +212,23 @@ void WindowTest::openDialogAndARefusedMapKeepTheGame() {
     w.openKesh(folder);
     w.beginMission();
     const int turn = w.window->game().s.turn.turnCount;
-    QString shownFolder, suffix, selected;
+    QString shownFolder, selected;
     QStringList filters;
     w.window->platform().runOpenDialog = [&](QFileDialog& dialog) -> std::optional<QString> {
         shownFolder = dialog.directory().absolutePath();
         filters = dialog.nameFilters();
-        suffix = dialog.defaultSuffix();
         selected = dialog.selectedFiles().value(0);
         return folder.path() + "/maps/broken.map";
     };
     w.window->findChild<QAction*>("mnuOpen")->trigger();
     QCOMPARE(shownFolder, QDir(folder.path() + "/maps").absolutePath());
     QCOMPARE(filters, QStringList{"Vaskorr maps (*.map)"});
-    QCOMPARE(suffix, QString("map"));
     QVERIFY2(selected.endsWith("11.map"), qPrintable(selected));
     QCOMPARE(w.boxes.size(), 1);
-    QVERIFY2(w.boxes.front().contains("broken.map"), qPrintable(w.boxes.front()));
+    // First in plain words what is wrong, then where and why.
+    QVERIFY2(w.boxes.front().startsWith("The file \"broken.map\" is not a Vaskorr mission map."),
+             qPrintable(w.boxes.front()));
+    QVERIFY2(w.boxes.front().contains(folder.path() + "/maps/broken.map"), qPrintable(w.boxes.front()));
     // The mission goes on as it was.
     QCOMPARE(int(w.window->game().s.mission.campaign), 1);
     QCOMPARE(int(w.window->game().s.turn.marinePhase), 1);

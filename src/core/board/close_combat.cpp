@@ -234,7 +234,6 @@ i16 rollCloseCombat(Game& g, Cell attacker, Cell defender) {
     } else if (f.kind == Defender::Door) {
         result = f.score < kDoorBreakScore ? kAssaultSkarridWins : marineSideWins(s, f);
     } else {
-        // -10.
         const DuelEnd end = duel(g, f, d);
         parried = end.parried;
         if (end.marineWins) result = *end.marineWins ? marineSideWins(s, f) : kAssaultSkarridWins;

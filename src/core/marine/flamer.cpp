@@ -19,15 +19,6 @@ namespace {
 // A flamer marine with fewer shots than this in all is no longer a preferred target.
 constexpr int kMarkedFuel = 9;
 
-// Whether the chain of the marine on `viewer` may take cell (x, y).
-bool chainTakes(const GameState& s, Cell viewer, int x, int y) {
-    const i16 fire = flameAt(s, x, y);
-    if (doorStateAt(s, x, y) == kDoorClosed || isBurning(fire) || fire == kFireFresh2) return false;
-    if (sightGradeOfWorkingCells(s, viewer, {x, y}) != kSightFrontalClose) return false;
-    if (s.turn.lastTargetX < 0) return true;
-    return std::abs(x - s.turn.lastTargetX) <= 1 && std::abs(y - s.turn.lastTargetY) <= 1;
-}
-
 // What the flames catch at once.
 void burnWhatStands(Game& g, int x, int y) {
     GameState& s = g.s;
@@ -40,6 +31,14 @@ void burnWhatStands(Game& g, int x, int y) {
 }
 
 }  // namespace
+
+bool chainTakes(const GameState& s, Cell viewer, int x, int y) {
+    const i16 fire = flameAt(s, x, y);
+    if (doorStateAt(s, x, y) == kDoorClosed || isBurning(fire) || fire == kFireFresh2) return false;
+    if (sightGradeOfWorkingCells(s, viewer, {x, y}) != kSightFrontalClose) return false;
+    if (s.turn.lastTargetX < 0) return true;
+    return std::abs(x - s.turn.lastTargetX) <= 1 && std::abs(y - s.turn.lastTargetY) <= 1;
+}
 
 void startFlameChain(Game& g) {
     GameState& s = g.s;
@@ -62,7 +61,6 @@ void flamerChainClick(Game& g, Cell target) {
         if (there == m) fireOrder(g);
         return;
     }
-    // -4.
     if (!chainTakes(s, {m->x, m->y}, x, y))
         return refuse(g, "The flames cannot reach there: the chain runs square by square, close in front");
     const int fire = s.board.map.at(x, y, kLayerFire) + kFireFresh1;

@@ -168,7 +168,7 @@ void pressArrow(Game& g, int index) {
         if (!g.panel[Button::Door].enabled)
             return refuse(g, "The door ahead cannot be opened now");
         workDoor(g, x, y);
-    } else if (!stepTo(g, *m, x, y)) {  // 8.
+    } else if (!stepTo(g, *m, x, y)) {
         return refuse(g, "The way is blocked");
     }
     leaveByExit(g, *m);

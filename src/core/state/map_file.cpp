@@ -95,7 +95,7 @@ std::optional<std::vector<std::uint8_t>> readFilePrefix(const std::string& path,
 MapParse readMapFile(const std::string& path) {
     std::string error;
     auto bytes = readFilePrefix(path, kMapFileBytes, error);
-    if (!bytes) return MapParse{std::nullopt, "it cannot be read (" + error + ")"};
+    if (!bytes) return MapParse{std::nullopt, error, true};
     return parseMapBytes(*bytes);
 }
 

@@ -34,7 +34,8 @@ struct MapImage {
 
 struct MapParse {
     std::optional<MapImage> map;
-    std::string error;  // why the file was refused, when it was
+    std::string error;        // why the file was refused, when it was
+    bool unreadable = false;  // refused because it could not be read at all
 };
 
 // Reads a map from the bytes of a file. A short grid leaves the missing values 0; bytes after the

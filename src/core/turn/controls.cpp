@@ -20,17 +20,17 @@ namespace vaskorr {
 namespace {
 
 constexpr std::array<ButtonControl, kButtonCount> kButtons = {{
-    {Button::Turn, "TurnButton", endMarinePhase, 'e'},
-    {Button::NextMarine, "Nextmarine", nextMarineOrder, 'n'},
-    {Button::MissionStatus, "MissStatbtn", showMissionStatus, 0},
-    {Button::MissionObject, "cmdMOK", useMissionObject, 0},
-    {Button::Door, "Doorbutton", workDoorInFront, 'd'},
-    {Button::Fire, "kinter", fireOrder, 'b'},
-    {Button::MoveAndFire, "MFire_Button", armMoveAndFire, 0},
-    {Button::Assault, "Assault", assaultInFront, 0},
-    {Button::AboutFace, "AboutFaceBtn", turnAbout, 0},
-    {Button::AuxWeapon, "btnAuxWeapon", useAuxWeapon, 'o'},
-    {Button::Undo, "btnUndo", undoLastAction, 0},
+    {Button::Turn, "TurnButton", endMarinePhase, 'e', "E"},
+    {Button::NextMarine, "Nextmarine", nextMarineOrder, 'n', "N"},
+    {Button::MissionStatus, "MissStatbtn", showMissionStatus, 0, "I"},
+    {Button::MissionObject, "cmdMOK", useMissionObject, 0, "K"},
+    {Button::Door, "Doorbutton", workDoorInFront, 'd', "D"},
+    {Button::Fire, "kinter", fireOrder, 'b', "B"},
+    {Button::MoveAndFire, "MFire_Button", armMoveAndFire, 0, "F"},
+    {Button::Assault, "Assault", assaultInFront, 0, "A"},
+    {Button::AboutFace, "AboutFaceBtn", turnAbout, 0, "R"},
+    {Button::AuxWeapon, "btnAuxWeapon", useAuxWeapon, 'o', "O"},
+    {Button::Undo, "btnUndo", undoLastAction, 0, "Ctrl+Z"},
 }};
 
 constexpr std::array<MenuControl, 5> kMenuItems = {{

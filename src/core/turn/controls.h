@@ -22,6 +22,10 @@ struct ButtonControl {
     std::string_view name;
     ControlHandler handler;
     char key;  // the game's key that uses the button while it is on; 0: none
+    // The window's own shortcut, as the window's menus write it ("I", "Ctrl+Z"): the game's key
+    // in capitals, or a key the window adds for a button the game gives none. The driver's `key`
+    // knows only `key`.
+    std::string_view shortcut;
 };
 
 // A menu item that runs a procedure of the game. Opening a map (the driver has `load` for it) and

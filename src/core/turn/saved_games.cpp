@@ -16,6 +16,10 @@ bool refuse(Game& g, const std::string& text) {
 
 }  // namespace
 
+bool orderPending(const GameState& s) {
+    return s.turn.targeting != 0 || awaitingOverkillPick(s);
+}
+
 bool saveGame(Game& g, const std::string& path) {
     if (awaitingOverkillPick(g.s))
         return refuse(g, "The game cannot be saved while a target is being picked.");

@@ -10,6 +10,10 @@
 
 namespace vaskorr {
 
+// True while an order waits for a choice on the board (a target or an overkill pick, a flame
+// chain being laid): the window offers no Save or Load then.
+bool orderPending(const GameState& s);
+
 // Writes the game to `path` in the save format, replacing the file only once all of it is written.
 bool saveGame(Game& g, const std::string& path);
 

@@ -1,5 +1,7 @@
 #include "turn/startup.h"
 
+#include <filesystem>
+
 #include "board/control_panel.h"
 #include "board/events.h"
 #include "board/mission_framework.h"
@@ -14,6 +16,7 @@
 #include "state/map_access.h"
 #include "state/map_file.h"
 #include "state/map_loader.h"
+#include "state/text.h"
 #include "turn/turn_sequence.h"
 
 namespace vaskorr {
@@ -37,13 +40,28 @@ bool startWithCommandLine(Game& g, const std::string& commandLine, std::string& 
     return ok;
 }
 
+namespace {
+
+// What the player reads when a map is refused: first in plain words what is wrong with the file,
+// then the detail for whoever wants to mend it.
+std::string refusedMapText(const std::string& path, const MapParse& parsed) {
+    const std::string name = std::filesystem::path(path).filename().string();
+    if (parsed.unreadable)
+        return concat("The file \"", name, "\" cannot be read.\n\nWhere: ", path, "\nWhy: ",
+                      parsed.error, ".");
+    return concat("The file \"", name, "\" is not a Vaskorr mission map.\n\nWhere: ", path,
+                  "\nWhy: ", parsed.error, ".");
+}
+
+}  // namespace
+
 bool tryReadMap(Game& g, const std::string& path, std::string& error) {
     // Nothing to open.
     if (path.empty()) return true;
     // Read the whole file and check it before anything of the game changes.
     MapParse parsed = readMapFile(path);
     if (!parsed.map) {
-        error = "The map \"" + path + "\" cannot be opened: " + parsed.error + ".";
+        error = refusedMapText(path, parsed);
         return false;
     }
     // Clear the scanner.

@@ -1,12 +1,12 @@
 #include "turn/tooltips.h"
 
 #include <array>
-#include <cctype>
 #include <string_view>
 #include <vector>
 
 #include "board/control_panel.h"
 #include "state/map_access.h"
+#include "state/text.h"
 #include "turn/controls.h"
 
 namespace vaskorr {
@@ -153,12 +153,7 @@ std::string buttonTip(const Game& g, Button b) {
     text += kActions[static_cast<std::size_t>(b)];
     text += '.';
     addSentence(text, pointsText(buttonCost(g, b)));
-    if (control.key != 0) {
-        std::string key = "Key ";
-        key += static_cast<char>(std::toupper(static_cast<unsigned char>(control.key)));
-        key += '.';
-        addSentence(text, key);
-    }
+    if (!control.shortcut.empty()) addSentence(text, concat("Key ", control.shortcut, "."));
     if (b == Button::Fire) addSentence(text, whyFireIsOff(g));
     return text;
 }

@@ -1,0 +1,82 @@
+// Start-up as the player sees it: whole processes, from launch to the first painted frame, on the
+// offscreen platform. The game (with a mission on the command line, and without one) is timed
+// against a bare Qt window that paints one frame; the "floor" counter of each game run is its time
+// over the bare window's.
+#include <benchmark/benchmark.h>
+
+#ifdef VASKORR_BENCH_BOARD_ART
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+const std::string kBin = VASKORR_BENCH_BOARD_ART;
+
+// Runs the program to its end; its wall time in seconds, or a negative number when it failed.
+double runProcess(std::vector<std::string> args) {
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    const auto start = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return -1;
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The bare window's start-up, measured once per benchmark run as the best of a few.
+double floorSeconds() {
+    static const double floor = [] {
+        double best = 1e9;
+        for (int k = 0; k < 5; ++k) {
+            const double t = runProcess({kBin + "/vaskorr-minimal-window"});
+            if (t > 0 && t < best) best = t;
+        }
+        return best;
+    }();
+    return floor;
+}
+
+void timeStart(benchmark::State& state, const std::vector<std::string>& args) {
+    const double floor = floorSeconds();
+    double total = 0;
+    for (auto _ : state) {
+        const double t = runProcess(args);
+        if (t < 0) {
+            state.SkipWithError(("cannot run " + args.front()).c_str());
+            return;
+        }
+        state.SetIterationTime(t);
+        total += t;
+    }
+    if (state.iterations() > 0 && floor > 0)
+        state.counters["floor"] = total / static_cast<double>(state.iterations()) / floor;
+}
+
+void BM_StartBareWindow(benchmark::State& state) {
+    timeStart(state, {kBin + "/vaskorr-minimal-window"});
+}
+BENCHMARK(BM_StartBareWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_StartGameWithMission(benchmark::State& state) {
+    timeStart(state, {kBin + "/vaskorr", "--seed", "1", "--quit-after-first-frame",
+                      kBin + "/maps/11.map"});
+}
+BENCHMARK(BM_StartGameWithMission)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_StartGameWithoutMap(benchmark::State& state) {
+    timeStart(state, {kBin + "/vaskorr", "--seed", "1", "--quit-after-first-frame"});
+}
+BENCHMARK(BM_StartGameWithoutMap)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+}  // namespace
+#endif
