@@ -17,6 +17,7 @@
 
 #include "about_box.h"
 #include "board/objective_status.h"
+#include "board/scanner.h"
 #include "board/view.h"
 #include "board_slot.h"
 #include "briefing_window.h"
@@ -118,8 +119,10 @@ QWidget* MainWindow::createCentralWidget() {
     // The compass and the scanner share a row; a right click on the scanner swaps their places.
     compassRow_ = new QHBoxLayout;
     scanner_ = new ScannerWidget(game_.s, column);
-    connect(scanner_, &ScannerWidget::centreRequested, this, &MainWindow::centreBoardOn);
-    connect(scanner_, &ScannerWidget::moveRequested, this, &MainWindow::switchScannerPlace);
+    connect(scanner_, &ScannerWidget::released, this, [this](int button, int x, int y) {
+        run([=](Game& g) { clickScanner(g, button, x, y); });
+        if (button == kMouseRight) switchScannerPlace();
+    });
     compassRow_->addStretch(1);
     compassRow_->addWidget(scanner_);
     stack->addLayout(compassRow_);
