@@ -33,6 +33,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
             line.help = true;
         } else if (arg == "--version") {
             line.version = true;
+        } else if (arg == "--fullscreen") {
+            line.fullScreen = true;
         } else if (arg == "--seed" || arg == "--screenshot") {
             if (k + 1 >= args.size()) {
                 line.error = arg + " needs a value";
@@ -59,13 +61,14 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
 }
 
 std::string usageText() {
-    return "usage: vaskorr [--seed N] [--screenshot FILE] [MAP]\n"
+    return "usage: vaskorr [--seed N] [--fullscreen] [--screenshot FILE] [MAP]\n"
            "\n"
            "Starts the game; MAP (for example maps/11.map beside the program) opens a mission at\n"
            "once, otherwise choose one with Game > Open. Everything after the options is the\n"
            "map's path, spaces included.\n"
            "\n"
            "  --seed N           roll the dice from seed N (the same seed plays the same game)\n"
+           "  --fullscreen       open the window full screen (F11 leaves it)\n"
            "  --screenshot FILE  save a picture of the window after it is first drawn, then quit\n"
            "  --version          print the version\n"
            "  --help             print this text\n";

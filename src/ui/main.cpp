@@ -11,6 +11,7 @@
 #include "main_window.h"
 #include "message_panel.h"
 #include "turn/startup.h"
+#include "view_menu.h"
 
 namespace {
 
@@ -87,7 +88,10 @@ int main(int argc, char** argv) {
     if (!window.loadArt(artError)) return stop(artError);
     if (!line.screenshot.empty())
         takeScreenshotWhenDrawn(window, QString::fromStdString(line.screenshot));
-    window.show();
+    if (line.fullScreen)
+        window.viewMenu()->setFullScreen(true);
+    else
+        window.show();
     std::string mapError;
     if (!window.formLoad(line.mapPath, mapError)) return stop(QString::fromStdString(mapError));
     return app.exec();

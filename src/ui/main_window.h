@@ -16,9 +16,9 @@
 #include "state/random.h"
 
 class QAction;
-class QDockWidget;
 class QHBoxLayout;
 class QLabel;
+class QSplitter;
 
 namespace vaskorr::ui {
 
@@ -27,6 +27,7 @@ class ControlPanelWidget;
 class EventLog;
 class MessagePanel;
 class ScannerWidget;
+class ViewMenu;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -53,6 +54,7 @@ class MainWindow : public QMainWindow {
     EventLog* eventLog() const { return events_; }
     QLabel* objectiveStatusLabel() const { return objective_; }
     BoardView* board() const { return board_; }
+    ViewMenu* viewMenu() const { return viewMenu_; }
     bool scannerOnRight() const { return scannerOnRight_; }
     bool firstFramePainted() const { return firstFrame_; }
 
@@ -68,9 +70,10 @@ class MainWindow : public QMainWindow {
 
   private:
     QWidget* createCentralWidget();
+    QWidget* createPanelColumn(QWidget* parent);
+    QWidget* createEventLog(QWidget* parent);
     void createActions();
     void createMenus();
-    void createEventLog();
     void centreBoardOn(int x, int y);
     void showObjective();
     void afterHandler();
@@ -90,7 +93,7 @@ class MainWindow : public QMainWindow {
     ScannerWidget* scanner_ = nullptr;
     EventLog* events_ = nullptr;
     QLabel* objective_ = nullptr;
-    QDockWidget* eventDock_ = nullptr;
+    QSplitter* boardAndLog_ = nullptr;  // the board, and under it the objective and the log
     QHBoxLayout* compassRow_ = nullptr;
     bool scannerOnRight_ = true;
 
@@ -99,6 +102,7 @@ class MainWindow : public QMainWindow {
     std::array<QAction*, 4> blipRateActions_{};  // Normal, x2, x3, x4
     QAction* sightZoneAction_ = nullptr;
     QAction* aboutAction_ = nullptr;
+    ViewMenu* viewMenu_ = nullptr;
     QPointer<QDialog> about_;
 };
 

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
 #include <fstream>
@@ -47,9 +48,22 @@ void ProgramFolder::writeFile(const QString& relative, const QByteArray& content
     file.write(contents);
 }
 
-WindowUnderTest::WindowUnderTest(const ProgramFolder& folder)
-    : window((QStandardPaths::setTestModeEnabled(true),  // settings stay out of the user's own
-              std::make_unique<MainWindow>(folder.path(), 1))) {
+namespace {
+
+std::unique_ptr<MainWindow> windowOn(const ProgramFolder& folder,
+                                     WindowUnderTest::Settings settings) {
+    QStandardPaths::setTestModeEnabled(true);  // settings stay out of the user's own
+    if (settings == WindowUnderTest::Settings::Fresh) {
+        QSettings().remove("window");
+        QSettings().remove("view/scale");
+    }
+    return std::make_unique<MainWindow>(folder.path(), 1);
+}
+
+}  // namespace
+
+WindowUnderTest::WindowUnderTest(const ProgramFolder& folder, Settings settings)
+    : window(windowOn(folder, settings)) {
     window->platform().runBox = [this](QMessageBox& box) {
         boxes << box.text();
         return static_cast<int>(QMessageBox::Ok);
