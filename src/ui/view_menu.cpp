@@ -68,13 +68,14 @@ void ViewMenu::chooseScale(int scale) {
     for (QAction* item : scales_->actions()) item->setChecked(item->data().toInt() == scale);
     if (scale == kScaleFit || window_.isMaximized() || window_.isFullScreen()) return;
     QSize wanted = window_.size() + boardSizeAt(scale) - board_.size();
+    const QSize frame = window_.frameGeometry().size() - window_.size();
     if (const QScreen* screen = window_.screen())
-        wanted = wanted.boundedTo(screen->availableGeometry().size());
+        wanted = wanted.boundedTo(screen->availableGeometry().size() - frame);
     window_.resize(wanted);
 }
 
 void ViewMenu::setFullScreen(bool on) {
-    if (on == window_.isFullScreen()) return;
+    if (on == window_.isFullScreen() && window_.isVisible()) return;
     if (on) {
         maximisedBeforeFullScreen_ = window_.isMaximized();
         window_.showFullScreen();

@@ -358,6 +358,8 @@ void LayoutTest::theViewMenuScalesTheBoard() {
     auto* scaleMenu = window.findChild<QMenu*>("mnuScale");
     QVERIFY(scaleMenu);
     // Fit at first; on a screen of 1920 x 1080 the board has room at its own size, not twice.
+    resizeTo(window, {1400, 900});
+    window.viewMenu()->listScales();  // as the menu does when it opens
     QVERIFY(action(window, "mnuScaleFit")->isChecked());
     QCOMPARE(window.board()->scale(), kScaleFit);
     QVERIFY(action(window, "mnuScale1"));
