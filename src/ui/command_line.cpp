@@ -35,6 +35,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
             line.version = true;
         } else if (arg == "--quit-after-first-frame") {
             line.quitAfterFirstFrame = true;
+        } else if (arg == "--fullscreen") {
+            line.fullScreen = true;
         } else if (arg == "--seed" || arg == "--screenshot") {
             if (k + 1 >= args.size()) {
                 line.error = arg + " needs a value";
@@ -61,13 +63,15 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
 }
 
 std::string usageText() {
-    return "usage: vaskorr [--seed N] [--screenshot FILE] [--quit-after-first-frame] [MAP]\n"
+    return "usage: vaskorr [--seed N] [--fullscreen] [--screenshot FILE] [--quit-after-first-frame]\n"
+           "               [MAP]\n"
            "\n"
            "Starts the game; MAP (for example maps/11.map beside the program) opens a mission at\n"
            "once, otherwise choose one with Game > Open. Everything after the options is the\n"
            "map's path, spaces included.\n"
            "\n"
            "  --seed N           roll the dice from seed N (the same seed plays the same game)\n"
+           "  --fullscreen       open the window full screen (F11 leaves it)\n"
            "  --screenshot FILE  save a picture of the window after it is first drawn, then quit\n"
            "  --quit-after-first-frame\n"
            "                     quit as soon as the window is first drawn (to time the start)\n"

@@ -3,7 +3,6 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDockWidget>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -11,6 +10,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QSettings>
+#include <QSplitter>
 #include <QStandardPaths>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -35,12 +35,14 @@
 #include "turn/saved_games.h"
 #include "turn/startup.h"
 #include "turn/tooltips.h"
+#include "view_menu.h"
+#include "window_placement.h"
 
 namespace vaskorr::ui {
 namespace {
 
 constexpr int kColumnWidth = 280;
-constexpr int kEventLogWidth = 300;
+constexpr int kEventLogHeight = 150;  // at first; the player may drag the board's lower edge
 constexpr const char* kSightZoneSetting = "view/sightZone";
 constexpr const char* kBlipsSetting = "game/blipsPerTurn";
 constexpr const char* kSoundSetting = "sound/enabled";
@@ -76,9 +78,9 @@ MainWindow::MainWindow(const QString& programFolder, std::uint64_t seed, QWidget
     : QMainWindow(parent), rng_(seed), platform_(programFolder), game_(platform_, rng_) {
     setObjectName("frmVaskorr");
     setCentralWidget(createCentralWidget());
-    createEventLog();
     createActions();
     createMenus();
+    restoreWindowGeometry(*this);
     setFocusPolicy(Qt::StrongFocus);
     platform_.attach({this, board_, scanner_, messages_, panel_, events_}, game_);
     run(createEmptyGame);
@@ -91,20 +93,35 @@ MainWindow::~MainWindow() {
 }
 
 QWidget* MainWindow::createCentralWidget() {
+    // The board takes what the panel column leaves, the event log under it; nothing overlaps
+    // at any size, down to a small laptop's screen.
     auto* central = new QWidget(this);
     auto* layout = new QHBoxLayout(central);
     layout->setContentsMargins(0, 0, kGap, kGap);
     layout->setSpacing(kGap);
 
-    board_ = createBoardView(game_, central);
+    boardAndLog_ = new QSplitter(Qt::Vertical, central);
+    boardAndLog_->setObjectName("VaskorrBoardAndLog");
+    boardAndLog_->setChildrenCollapsible(false);
+    board_ = createBoardView(game_, boardAndLog_);
     board_->installEventFilter(this);
     // Board clicks are handlers like any other; the blip timer waits while one runs.
     board_->setHandlerRunner([this](const std::function<void(Game&)>& handler) { run(handler); },
                              [this] { return handlerDepth_ > 0; });
     board_->setClickHandler(clickBoard);
-    layout->addWidget(board_, 0, Qt::AlignTop);
+    boardAndLog_->addWidget(board_);
+    boardAndLog_->addWidget(createEventLog(boardAndLog_));
+    boardAndLog_->setStretchFactor(0, 1);
+    boardAndLog_->setStretchFactor(1, 0);
+    boardAndLog_->setSizes({board_->sizeHint().height(), kEventLogHeight});
+    layout->addWidget(boardAndLog_, 1);
+    layout->addWidget(createPanelColumn(central));
+    return central;
+}
 
-    auto* column = new QWidget(central);
+QWidget* MainWindow::createPanelColumn(QWidget* parent) {
+    auto* column = new QWidget(parent);
+    column->setObjectName("VaskorrPanelColumn");
     column->setFixedWidth(kColumnWidth);
     auto* stack = new QVBoxLayout(column);
     stack->setContentsMargins(0, kGap, 0, 0);
@@ -128,17 +145,16 @@ QWidget* MainWindow::createCentralWidget() {
     stack->addLayout(compassRow_);
     compassRow_->insertWidget(0, panel_->compass());
 
-    // The message panel lines up with the bottom of the board.
+    // The message panel sits at the foot of the window.
     stack->addStretch(1);
     messages_ = new MessagePanel(column);
     stack->addWidget(messages_);
-    column->setFixedHeight(board_->height());
-    layout->addWidget(column, 0, Qt::AlignTop);
-    return central;
+    return column;
 }
 
-void MainWindow::createEventLog() {
-    auto* side = new QWidget(this);
+QWidget* MainWindow::createEventLog(QWidget* parent) {
+    auto* side = new QWidget(parent);
+    side->setObjectName("VaskorrEvents");
     auto* stack = new QVBoxLayout(side);
     stack->setContentsMargins(0, 0, 0, 0);
     stack->setSpacing(4);
@@ -151,17 +167,10 @@ void MainWindow::createEventLog() {
     objective_->setToolTip("The objective and how it stands");
     stack->addWidget(objective_);
     events_ = new EventLog(side);
+    events_->setFocusPolicy(Qt::NoFocus);
     connect(events_, &EventLog::cellActivated, this, &MainWindow::centreBoardOn);
     stack->addWidget(events_, 1);
-    eventDock_ = new QDockWidget("Events", this);
-    eventDock_->setObjectName("VaskorrEventDock");
-    eventDock_->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetClosable);
-    eventDock_->setWidget(side);
-    eventDock_->setFocusPolicy(Qt::NoFocus);
-    events_->setFocusPolicy(Qt::NoFocus);
-    addDockWidget(Qt::RightDockWidgetArea, eventDock_);
-    side->setMinimumWidth(kEventLogWidth);
-    resizeDocks({eventDock_}, {kEventLogWidth}, Qt::Horizontal);
+    return side;
 }
 
 void MainWindow::showObjective() {
@@ -303,6 +312,9 @@ void MainWindow::createMenus() {
     QMenu* orders = menuBar()->addMenu("O&rders");
     orders->setObjectName("mnuOrders");
     for (QAction* action : orderActions_) orders->addAction(action);
+
+    viewMenu_ = new ViewMenu(*this, *board_);
+    menuBar()->addMenu(viewMenu_->menu());
 
     QMenu* options = menuBar()->addMenu("&Options");
     options->setObjectName("mnuOptions");
@@ -517,6 +529,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     }
     game_.ended = true;
     if (BriefingWindow* briefing = platform_.briefing()) briefing->close();
+    saveWindowGeometry(*this);
     event->accept();
 }
 
