@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QSettings>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QVBoxLayout>
@@ -339,18 +340,21 @@ void MainWindow::createMenus() {
 }
 
 // What the player chose in earlier sessions.
+// What the player chose in earlier sessions, put back without writing it again.
 void MainWindow::applySettings() {
-    QSettings settings;
+    const QSettings settings;
     const int blips = settings.value(kBlipsSetting, 1).toInt();
-    if (blips >= 1 && blips <= static_cast<int>(blipRateActions_.size()))
-        blipRateActions_[static_cast<std::size_t>(blips - 1)]->trigger();
+    for (const MenuControl& item : menuControls())
+        if (item.blipsPerTurn == blips && blips != 1) run(item.handler);
+    const QSignalBlocker quiet(soundAction_);
     soundAction_->setChecked(settings.value(kSoundSetting, true).toBool());
     platform_.sound().setEnabled(soundAction_->isChecked());
     const int volume = settings.value(kVolumeSetting, 100).toInt();
-    QAction* step = volumeActions_.back();
+    std::size_t step = kVolumeSteps.size() - 1;
     for (std::size_t k = 0; k < kVolumeSteps.size(); ++k)
-        if (kVolumeSteps[k] == volume) step = volumeActions_[k];
-    step->trigger();
+        if (kVolumeSteps[k] == volume) step = k;
+    volumeActions_[step]->setChecked(true);
+    platform_.sound().setVolume(kVolumeSteps[step]);
 }
 
 void MainWindow::run(const std::function<void(Game&)>& handler) {
