@@ -15,6 +15,7 @@
 #include "board/view.h"
 #include "board_slot.h"
 #include "briefing_window.h"
+#include "campaign_flow.h"
 #include "control_panel_widget.h"
 #include "event_log.h"
 #include "message_panel.h"
@@ -66,6 +67,7 @@ MainWindow::MainWindow(const QString& programFolder, std::uint64_t seed, QWidget
     createActions();
     createMenus();
     setFocusPolicy(Qt::StrongFocus);
+    campaign_ = new CampaignFlow(*this);
     platform_.attach({this, board_, scanner_, messages_, panel_, events_}, game_);
     run(createEmptyGame);
 }
@@ -165,6 +167,10 @@ void MainWindow::centreBoardOn(int x, int y) {
 }
 
 void MainWindow::createActions() {
+    missionsAction_ = new QAction("&Missions...", this);
+    missionsAction_->setObjectName("mnuMissions");
+    missionsAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    connect(missionsAction_, &QAction::triggered, this, [this] { campaign_->showChooser(); });
     openAction_ = new QAction("&Open...", this);
     openAction_->setObjectName("mnuOpen");
     connect(openAction_, &QAction::triggered, this, [this] { run(openMapFromMenu); });
@@ -201,6 +207,7 @@ void MainWindow::createActions() {
 void MainWindow::createMenus() {
     QMenu* game = menuBar()->addMenu("&Game");
     game->setObjectName("mnuGame");
+    game->addAction(missionsAction_);
     game->addAction(openAction_);
     game->addSeparator();
     game->addAction(exitAction_);
@@ -224,6 +231,7 @@ void MainWindow::run(const std::function<void(Game&)>& handler) {
 }
 
 void MainWindow::afterHandler() {
+    campaign_->afterHandler();  // a mission just ended gives way to the chooser
     // The game asks for its own redraws; the panel and the menus are mirrored here.
     panel_->mirror(game_.panel);
     for (const ButtonControl& control : buttonControls())
@@ -290,6 +298,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    campaign_->windowClosing(platform_.stopping());
     game_.ended = true;
     if (BriefingWindow* briefing = platform_.briefing()) briefing->close();
     event->accept();

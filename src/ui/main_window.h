@@ -23,6 +23,7 @@ class QLabel;
 namespace vaskorr::ui {
 
 class BoardView;
+class CampaignFlow;
 class ControlPanelWidget;
 class EventLog;
 class MessagePanel;
@@ -53,6 +54,7 @@ class MainWindow : public QMainWindow {
     EventLog* eventLog() const { return events_; }
     QLabel* objectiveStatusLabel() const { return objective_; }
     BoardView* board() const { return board_; }
+    CampaignFlow* campaign() const { return campaign_; }
     bool scannerOnRight() const { return scannerOnRight_; }
     bool firstFramePainted() const { return firstFrame_; }
 
@@ -90,10 +92,12 @@ class MainWindow : public QMainWindow {
     ScannerWidget* scanner_ = nullptr;
     EventLog* events_ = nullptr;
     QLabel* objective_ = nullptr;
+    CampaignFlow* campaign_ = nullptr;
     QDockWidget* eventDock_ = nullptr;
     QHBoxLayout* compassRow_ = nullptr;
     bool scannerOnRight_ = true;
 
+    QAction* missionsAction_ = nullptr;
     QAction* openAction_ = nullptr;
     QAction* exitAction_ = nullptr;
     std::array<QAction*, 4> blipRateActions_{};  // Normal, x2, x3, x4
