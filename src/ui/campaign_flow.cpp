@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QTreeWidget>
 
+#include "event_log.h"
 #include "main_window.h"
 #include "mission_chooser.h"
 #include "state/types.h"
@@ -49,10 +50,11 @@ std::optional<int> CampaignFlow::openShippedMission() const {
     const GameState& s = window_.game().s;
     const int index = missionIndex(s.mission.campaign, s.mission.number);
     if (index < 0 || s.board.mapName.empty()) return std::nullopt;
-    const QString shipped = QDir(window_.platform().programFolder())
-                                .filePath("maps/" + QString::fromStdString(missionCode(
-                                                        s.mission.campaign, s.mission.number)) +
-                                          ".map");
+    const QString shipped =
+        QDir(window_.platform().programFolder())
+            .filePath("maps/" +
+                      QString::fromStdString(missionCode(s.mission.campaign, s.mission.number)) +
+                      ".map");
     return sameFile(s.board.mapName, shipped) ? std::optional<int>(index) : std::nullopt;
 }
 
@@ -101,6 +103,7 @@ void CampaignFlow::finishMission() {
     }
     if (window_.platform().stopping()) return;  // the window is closing anyway
     leaveEndedMission(g);
+    window_.eventLog()->restart();  // the next mission's log starts clean
     showChooser(index ? missionAfter(*index, result) : lastChosen_);
 }
 
@@ -164,7 +167,8 @@ void CampaignFlow::playMission(int index) {
     const MissionInfo info = missionCatalogue()[static_cast<std::size_t>(index)];
     const std::string path =
         QDir(window_.platform().programFolder())
-            .filePath("maps/" + QString::fromStdString(missionCode(info.campaign, info.number)) + ".map")
+            .filePath("maps/" + QString::fromStdString(missionCode(info.campaign, info.number)) +
+                      ".map")
             .toStdString();
     window_.run([&path](Game& g) {
         if (loadMission(g, path)) g.platform.redrawBoard();

@@ -231,7 +231,8 @@ void MainWindow::run(const std::function<void(Game&)>& handler) {
 }
 
 void MainWindow::afterHandler() {
-    campaign_->afterHandler();  // a mission just ended gives way to the chooser
+    // A mission just ended gives way to the chooser; a marine phase begun is saved.
+    if (handlerDepth_ == 0) campaign_->afterHandler();
     // The game asks for its own redraws; the panel and the menus are mirrored here.
     panel_->mirror(game_.panel);
     for (const ButtonControl& control : buttonControls())

@@ -38,7 +38,9 @@ QString recordText(const MissionRecord& record) {
     if (record.lost > 0) parts << QString("lost %1").arg(record.lost);
     if (record.drawn > 0) parts << QString("drawn %1").arg(record.drawn);
     if (record.bestTurns > 0)
-        parts << QString("best %1 turn%2").arg(record.bestTurns).arg(record.bestTurns == 1 ? "" : "s");
+        parts << QString("best %1 turn%2")
+                     .arg(record.bestTurns)
+                     .arg(record.bestTurns == 1 ? "" : "s");
     QString text = parts.join(", ");
     text[0] = text[0].toUpper();
     return text;
@@ -146,7 +148,8 @@ void MissionChooser::showProgress(const CampaignProgress& progress, const SavedM
         group->setText(kRecordColumn, campaignSummary(progress, campaign));
         for (int k = 0; k < group->childCount(); ++k) {
             QTreeWidgetItem* item = group->child(k);
-            const auto index = static_cast<std::size_t>(item->data(kTitleColumn, kIndexRole).toInt());
+            const auto index =
+                static_cast<std::size_t>(item->data(kTitleColumn, kIndexRole).toInt());
             QString record = recordText(progress.missions[index]);
             if (saved.mission[index]) record += " (saved)";
             item->setText(kRecordColumn, record);

@@ -19,8 +19,9 @@ QString damagedNote(const QString& why) {
     const QString aside = userFolder() + "/progress-damaged.txt";
     QFile::remove(aside);
     const bool kept = QFile::copy(progressPath(), aside);
-    QString note = QString("Your record of missions played could not be read (%1), so it starts "
-                           "afresh.")
+    QString note = QString(
+                       "Your record of missions played could not be read (%1), so it starts "
+                       "afresh.")
                        .arg(why);
     if (kept) note += QString(" The old file is kept as %1.").arg(QDir::toNativeSeparators(aside));
     return note;
@@ -44,7 +45,8 @@ bool ensureUserFolder(QString& error) {
     }
     QTemporaryFile probe(folder + "/probe-XXXXXX");
     if (!probe.open()) {
-        error = QString("The folder %1 cannot be written to.").arg(QDir::toNativeSeparators(folder));
+        error =
+            QString("The folder %1 cannot be written to.").arg(QDir::toNativeSeparators(folder));
         return false;
     }
     return true;
@@ -55,9 +57,10 @@ QString progressPath() {
 }
 
 QString autosavePath(std::optional<int> index) {
-    const QString slot = index ? QString::fromStdString(missionCode(
-                                     *index / kMissionsPerCampaign + 1, *index % kMissionsPerCampaign + 1))
-                               : QString("other");
+    const QString slot =
+        index ? QString::fromStdString(missionCode(*index / kMissionsPerCampaign + 1,
+                                                   *index % kMissionsPerCampaign + 1))
+              : QString("other");
     return userFolder() + "/autosave-" + slot + ".vsave";
 }
 
@@ -74,7 +77,8 @@ ProgressLoad loadProgress() {
         return load;
     }
     const QByteArray bytes = file.read(kProgressMaxBytes + 1);
-    ProgressParse parse = parseProgress(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    ProgressParse parse =
+        parseProgress(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     if (!parse.error.empty())
         load.note = damagedNote(QString::fromStdString(parse.error));
     else
@@ -89,7 +93,8 @@ bool storeProgress(const CampaignProgress& progress, QString& error) {
     }
     const std::string text = progressText(progress);
     std::string why;
-    if (writeFileAtomically(progressPath().toStdString(), {text.begin(), text.end()}, why)) return true;
+    if (writeFileAtomically(progressPath().toStdString(), {text.begin(), text.end()}, why))
+        return true;
     error = QString("Your record of missions played cannot be kept: %1 cannot be written (%2).")
                 .arg(QDir::toNativeSeparators(progressPath()), QString::fromStdString(why));
     return false;

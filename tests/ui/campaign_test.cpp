@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTreeWidget>
@@ -97,7 +98,8 @@ void CampaignTest::chooserListsTheEighteenMissions() {
         QCOMPARE(list->topLevelItem(c)->childCount(), 6);
         for (int m = 0; m < 6; ++m) {
             const QTreeWidgetItem* item = list->topLevelItem(c)->child(m);
-            QVERIFY2(item->text(0).size() > 4 && !item->text(1).isEmpty(), qPrintable(item->text(0)));
+            QVERIFY2(item->text(0).size() > 4 && !item->text(1).isEmpty(),
+                     qPrintable(item->text(0)));
             QCOMPARE(item->text(2), QString("Not played yet"));
             titles << item->text(0);
         }
@@ -108,8 +110,9 @@ void CampaignTest::chooserListsTheEighteenMissions() {
     QCOMPARE(titles.back(), QString("6. Atmosphere Plant Veyle"));
     // The first is selected, with its blurb; nothing is saved, so nothing resumes.
     QCOMPARE(chooser->selected(), std::optional<int>(0));
-    QVERIFY(chooser->findChild<QLabel*>("lblMissionDetails")->text().contains(
-        "Burn out the brood chamber in the south."));
+    QVERIFY(chooser->findChild<QLabel*>("lblMissionDetails")
+                ->text()
+                .contains("Burn out the brood chamber in the south."));
     QVERIFY(!chooser->button("btnResume")->isEnabled());
     QVERIFY(chooser->button("btnResumeOther")->isHidden());
     QVERIFY(!chooser->heading()->text().contains("done"));
@@ -120,9 +123,12 @@ void CampaignTest::enterOpensTheSelectedMission() {
     WindowUnderTest w(folder);
     MissionChooser* chooser = openChooser(w);
     chooser->select(0);
+    QSignalSpy plays(chooser, &MissionChooser::playRequested);
     QTest::keyClick(chooser->list(), Qt::Key_Return);
-    QCOMPARE(QFileInfo(QString::fromStdString(w.window->game().s.board.mapName)).canonicalFilePath(),
-             QFileInfo(QString::fromStdString(folder.keshMap())).canonicalFilePath());
+    QCOMPARE(plays.count(), 1);  // the list's Enter alone, no default button besides
+    QCOMPARE(
+        QFileInfo(QString::fromStdString(w.window->game().s.board.mapName)).canonicalFilePath(),
+        QFileInfo(QString::fromStdString(folder.keshMap())).canonicalFilePath());
     QVERIFY(w.window->game().s.turn.placingMarines);
     QVERIFY(!chooser->isVisible());
 }
@@ -174,7 +180,8 @@ void CampaignTest::progressSurvivesARestart() {
     QCOMPARE(kesh1.lost, 1);
     QCOMPARE(kesh1.bestTurns, 6);
     MissionChooser* chooser = openChooser(restarted);
-    QCOMPARE(chooser->list()->topLevelItem(0)->child(0)->text(2), QString("Won 3, lost 1, best 6 turns"));
+    QCOMPARE(chooser->list()->topLevelItem(0)->child(0)->text(2),
+             QString("Won 3, lost 1, best 6 turns"));
     QCOMPARE(chooser->list()->topLevelItem(0)->text(2), QString("1 of 6 won"));
 }
 
@@ -182,7 +189,10 @@ void CampaignTest::winningTheLastMissingMissionEndsTheCampaigns() {
     QByteArray text = "vaskorr-progress 1\n";
     for (int campaign = 1; campaign <= 3; ++campaign)
         for (int number = campaign == 1 ? 2 : 1; number <= 6; ++number)
-            text += QString("mission %1%2 won 1 lost 0 drawn 0 best 10\n").arg(campaign).arg(number).toUtf8();
+            text += QString("mission %1%2 won 1 lost 0 drawn 0 best 10\n")
+                        .arg(campaign)
+                        .arg(number)
+                        .toUtf8();
     writeUserFile(progressPath(), text);
     ProgramFolder folder;
     WindowUnderTest w(folder);
@@ -191,7 +201,8 @@ void CampaignTest::winningTheLastMissingMissionEndsTheCampaigns() {
     w.openKesh(folder);
     w.beginMission();
     endMissionAfter(w, kResultCompleted, 4);
-    QVERIFY(w.window->campaign()->chooser()->heading()->text().contains("All three campaigns are done"));
+    QVERIFY(w.window->campaign()->chooser()->heading()->text().contains(
+        "All three campaigns are done"));
 }
 
 void CampaignTest::closingDuringAMissionLeavesASaveThatResumes() {
@@ -211,7 +222,8 @@ void CampaignTest::closingDuringAMissionLeavesASaveThatResumes() {
     QVERIFY(QFile::exists(autosavePath(0)));
     WindowUnderTest restarted(folder);
     MissionChooser* chooser = openChooser(restarted);
-    QCOMPARE(chooser->list()->topLevelItem(0)->child(0)->text(2), QString("Not played yet (saved)"));
+    QCOMPARE(chooser->list()->topLevelItem(0)->child(0)->text(2),
+             QString("Not played yet (saved)"));
     QVERIFY(chooser->button("btnResume")->isEnabled());
     chooser->select(1);
     QVERIFY(!chooser->button("btnResume")->isEnabled());
@@ -244,7 +256,8 @@ void CampaignTest::damagedProgressStartsEmptyWithANote() {
     QCOMPARE(w.window->campaign()->progress().missions[0].won, 0);
     MissionChooser* chooser = openChooser(w);
     QVERIFY(chooser->note()->isVisibleTo(chooser));
-    QVERIFY2(chooser->note()->text().contains("could not be read"), qPrintable(chooser->note()->text()));
+    QVERIFY2(chooser->note()->text().contains("could not be read"),
+             qPrintable(chooser->note()->text()));
     // The damaged file is kept aside; the next result starts a sound one.
     QVERIFY(QFile::exists(userFolder() + "/progress-damaged.txt"));
     chooser->hide();

@@ -18,7 +18,8 @@ bool startsWith(std::string_view text, std::string_view head) {
 // "burn out the brood chamber." from "# KESH 1: burn out the brood chamber.", with a capital.
 std::string blurbOf(std::string_view comment) {
     const auto colon = comment.find(": ");
-    std::string blurb(colon == std::string_view::npos ? comment.substr(2) : comment.substr(colon + 2));
+    std::string blurb(colon == std::string_view::npos ? comment.substr(2)
+                                                      : comment.substr(colon + 2));
     if (!blurb.empty())
         blurb[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(blurb[0])));
     return blurb;

@@ -11,16 +11,16 @@
 namespace vaskorr {
 
 struct MissionInfo {
-    int campaign = 0;  // 1 KESH, 2 TORVAK, 3 VALDREN
-    int number = 0;    // 1..6 within the campaign
+    int campaign = 0;          // 1 KESH, 2 TORVAK, 3 VALDREN
+    int number = 0;            // 1..6 within the campaign
     std::string campaignName;  // "KESH"
     std::string title;         // "The South Chamber"
     std::string objective;     // "FLAME SOUTH ROOM"
     std::string blurb;         // "Burn out the brood chamber in the south."
 };
 
-// The shipped missions in campaign order (a mission's place is its missionIndex), one for each of the eighteen; a mission whose head
-// lines are missing keeps empty texts.
+// The shipped missions in campaign order (a mission's place is its missionIndex), one for each of
+// the eighteen; a mission whose head lines are missing keeps empty texts.
 std::vector<MissionInfo> missionCatalogue();
 
 // The campaign's name ("KESH"), or an empty text outside 1..3.

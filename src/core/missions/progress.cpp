@@ -51,14 +51,16 @@ LineRead readMissionLine(const std::vector<std::string_view>& words) {
     for (std::size_t k = 0; k < kFields.size(); ++k) {
         const std::optional<int> value = countOf(words[3 + 2 * k]);
         if (words[2 + 2 * k] != kFields[k] || !value) {
-            read.error = concat("mission ", words[1], " has a missing, negative or huge ", kFields[k]);
+            read.error =
+                concat("mission ", words[1], " has a missing, negative or huge ", kFields[k]);
             return read;
         }
         values[k] = *value;
     }
     read.record = {values[0], values[1], values[2], values[3]};
     if ((read.record.won == 0) != (read.record.bestTurns == 0)) {
-        read.error = concat("mission ", words[1], " has a best turn count that does not fit its wins");
+        read.error =
+            concat("mission ", words[1], " has a best turn count that does not fit its wins");
         return read;
     }
     const std::optional<int> code = countOf(words[1]);
@@ -126,7 +128,9 @@ void recordResult(CampaignProgress& progress, int index, int result, int turns) 
     switch (result) {
         case kResultCompleted: {
             bump(r.won);
-            const int taken = turns < 1 ? 1 : turns > kProgressCountLimit ? kProgressCountLimit : turns;
+            const int taken = turns < 1                     ? 1
+                              : turns > kProgressCountLimit ? kProgressCountLimit
+                                                            : turns;
             if (r.bestTurns == 0 || taken < r.bestTurns) r.bestTurns = taken;
             break;
         }
