@@ -44,18 +44,19 @@ CampaignFlow::CampaignFlow(MainWindow& window) : QObject(&window), window_(windo
     progressNote_ = load.note;
 }
 
+QString CampaignFlow::shippedMapPath(int index) const {
+    return QDir(window_.platform().programFolder())
+        .filePath("maps/" + QString::fromStdString(missionCodeAt(index)) + ".map");
+}
+
 // The shipped mission whose map is open: only the map file the game brings counts, not a copy
 // of it elsewhere nor another map numbered alike.
 std::optional<int> CampaignFlow::openShippedMission() const {
     const GameState& s = window_.game().s;
     const int index = missionIndex(s.mission.campaign, s.mission.number);
     if (index < 0 || s.board.mapName.empty()) return std::nullopt;
-    const QString shipped =
-        QDir(window_.platform().programFolder())
-            .filePath("maps/" +
-                      QString::fromStdString(missionCode(s.mission.campaign, s.mission.number)) +
-                      ".map");
-    return sameFile(s.board.mapName, shipped) ? std::optional<int>(index) : std::nullopt;
+    if (!sameFile(s.board.mapName, shippedMapPath(index))) return std::nullopt;
+    return index;
 }
 
 bool CampaignFlow::missionUnderWay() const {
@@ -74,6 +75,7 @@ void CampaignFlow::showChooser(std::optional<int> select) {
     chooser_->setNote(progressNote_);
     if (!select) select = missionUnderWay() ? openShippedMission() : std::nullopt;
     if (!select) select = lastChosen_;
+    if (!select) select = firstNotWon(progress_);
     chooser_->select(select.value_or(0));
     chooser_->open();
     chooser_->raise();
@@ -157,19 +159,13 @@ void CampaignFlow::showChooserIfNoMission() {
 
 void CampaignFlow::playMission(int index) {
     lastChosen_ = index;
-    const bool underWay = missionUnderWay() && openShippedMission() == index;
-    if (!underWay && QFile::exists(autosavePath(index)) &&
+    keepOpenMissionForResume();
+    if (QFile::exists(autosavePath(index)) &&
         !askPlayer("This mission has a game saved part way. Starting it afresh replaces that save "
                    "at the first turn. Start afresh?"))
         return;
-    keepOpenMissionForResume();
     chooser_->hide();
-    const MissionInfo info = missionCatalogue()[static_cast<std::size_t>(index)];
-    const std::string path =
-        QDir(window_.platform().programFolder())
-            .filePath("maps/" + QString::fromStdString(missionCode(info.campaign, info.number)) +
-                      ".map")
-            .toStdString();
+    const std::string path = shippedMapPath(index).toStdString();
     window_.run([&path](Game& g) {
         if (loadMission(g, path)) g.platform.redrawBoard();
     });

@@ -26,8 +26,8 @@ class CampaignFlow : public QObject {
     // Reads the player's record from the user's data folder.
     explicit CampaignFlow(MainWindow& window);
 
-    // Shows the chooser with the mission at catalogue `select` selected, else the open mission's or
-    // the last one chosen.
+    // Shows the chooser with the mission at catalogue `select` selected, else the open mission's,
+    // the last one chosen or the first not yet won.
     void showChooser(std::optional<int> select = std::nullopt);
 
     // After every handler of the window: a mission that has just ended goes into the record and
@@ -43,6 +43,7 @@ class CampaignFlow : public QObject {
     const CampaignProgress& progress() const { return progress_; }
 
   private:
+    QString shippedMapPath(int index) const;
     std::optional<int> openShippedMission() const;
     bool missionUnderWay() const;
     void finishMission();

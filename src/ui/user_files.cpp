@@ -57,10 +57,7 @@ QString progressPath() {
 }
 
 QString autosavePath(std::optional<int> index) {
-    const QString slot =
-        index ? QString::fromStdString(missionCode(*index / kMissionsPerCampaign + 1,
-                                                   *index % kMissionsPerCampaign + 1))
-              : QString("other");
+    const QString slot = index ? QString::fromStdString(missionCodeAt(*index)) : QString("other");
     return userFolder() + "/autosave-" + slot + ".vsave";
 }
 

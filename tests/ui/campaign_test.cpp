@@ -228,6 +228,11 @@ void CampaignTest::closingDuringAMissionLeavesASaveThatResumes() {
     chooser->select(1);
     QVERIFY(!chooser->button("btnResume")->isEnabled());
     chooser->select(0);
+    // Playing it afresh would replace the save: the player is asked, and a "no" keeps it.
+    QTest::mouseClick(chooser->button("btnPlay"), Qt::LeftButton);
+    QCOMPARE(restarted.boxes.filter("Start afresh?").size(), 1);
+    QVERIFY(restarted.window->game().s.board.mapName.empty());
+    QVERIFY(chooser->isVisible());
     QTest::mouseClick(chooser->button("btnResume"), Qt::LeftButton);
     QVERIFY(!chooser->isVisible());
     QVERIFY(saveBytes(restarted.window->game()) == left);

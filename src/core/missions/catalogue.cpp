@@ -52,6 +52,10 @@ std::string missionCode(int campaign, int number) {
     return std::to_string(campaign) + std::to_string(number);
 }
 
+std::string missionCodeAt(int index) {
+    return missionCode(index / kMissionsPerCampaign + 1, index % kMissionsPerCampaign + 1);
+}
+
 std::optional<int> nextMission(int index) {
     if (index < 0 || index + 1 >= kMissionCount) return std::nullopt;
     return index + 1;

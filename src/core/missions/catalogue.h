@@ -28,6 +28,8 @@ std::string campaignName(int campaign);
 
 // The code of its map file: "11" for KESH 1 (maps/11.map).
 std::string missionCode(int campaign, int number);
+// The same for the mission at `index` in the catalogue.
+std::string missionCodeAt(int index);
 
 // The mission that follows the one at `index` (a campaign's sixth leads to the next campaign's
 // first), or nothing after the last.

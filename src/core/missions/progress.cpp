@@ -114,9 +114,8 @@ std::string progressText(const CampaignProgress& progress) {
     for (int k = 0; k < kMissionCount; ++k) {
         const MissionRecord& r = progress.missions[static_cast<std::size_t>(k)];
         if (!r.played()) continue;
-        out << "mission " << missionCode(k / kMissionsPerCampaign + 1, k % kMissionsPerCampaign + 1)
-            << " won " << r.won << " lost " << r.lost << " drawn " << r.drawn << " best "
-            << r.bestTurns << '\n';
+        out << "mission " << missionCodeAt(k) << " won " << r.won << " lost " << r.lost << " drawn "
+            << r.drawn << " best " << r.bestTurns << '\n';
     }
     return out.str();
 }
