@@ -3,16 +3,11 @@
 namespace vaskorr {
 
 std::string briefingPage(const GameState& s) {
-    return "maps/" + std::to_string(s.mission.campaign) + std::to_string(s.mission.number) +
-           ".html";
+    return "maps/" + std::to_string(s.mission.campaign) + std::to_string(s.mission.number) + ".html";
 }
 
-bool loadBriefing(Game& g) {
-    return g.platform.showBriefing(briefingPage(g.s));
-}
+bool loadBriefing(Game& g) { return g.platform.showBriefing(briefingPage(g.s)); }
 
-bool loadHelp(Game& g) {
-    return g.platform.showBriefing(kHelpPage);
-}
+bool loadHelp(Game& g) { return g.platform.showBriefing(kHelpPage); }
 
 }  // namespace vaskorr

@@ -16,22 +16,19 @@ int countCells(const GameState& s, const CellTest& test) {
 
 CellTest objectOnFloor(i16 object) {
     return [object](const GameState& s, int x, int y) {
-        return s.board.map.at(x, y, kLayerFloor) != 0 &&
-               s.board.map.at(x, y, kLayerObject) == object;
+        return s.board.map.at(x, y, kLayerFloor) != 0 && s.board.map.at(x, y, kLayerObject) == object;
     };
 }
 
 CellTest marker(i16 code) {
-    return [code](const GameState& s, int x, int y) {
-        return s.board.map.at(x, y, kLayerMarker) == code;
-    };
+    return
+        [code](const GameState& s, int x, int y) { return s.board.map.at(x, y, kLayerMarker) == code; };
 }
 
 // An entry point that an open door can seal.
 bool bulkhead(const GameState& s, int x, int y) {
     const i16 m = s.board.map.at(x, y, kLayerMarker);
-    return m >= kMarkerEntry && m <= kMarkerEntryLast &&
-           s.board.map.at(x, y, kLayerDoor) == kDoorOpen;
+    return m >= kMarkerEntry && m <= kMarkerEntryLast && s.board.map.at(x, y, kLayerDoor) == kDoorOpen;
 }
 
 bool controlComputer(const GameState& s, int x, int y) {
