@@ -176,8 +176,8 @@ void CampaignFlow::resumeMission(int index) {
     const std::optional<int> slot =
         index == MissionChooser::kOtherMap ? std::nullopt : std::optional<int>(index);
     if (slot) lastChosen_ = slot;
-    // The open mission is kept first, unless it is the very one being resumed.
-    if (!(slot && openShippedMission() == slot)) keepOpenMissionForResume();
+    // The open mission is kept first, unless it is in the very slot being resumed.
+    if (openShippedMission() != slot) keepOpenMissionForResume();
     chooser_->hide();
     const std::string path = autosavePath(slot).toStdString();
     bool restored = false;

@@ -64,6 +64,7 @@ class CampaignTest : public QObject {
     void winningTheLastMissingMissionEndsTheCampaigns();
     void closingDuringAMissionLeavesASaveThatResumes();
     void anEndedMissionLeavesNoSave();
+    void aCopyOfAShippedMapCountsForNothingAndHasTheOtherSlot();
     void damagedProgressStartsEmptyWithANote();
     void unwritableDataFolderIsSaidNotFatal();
 };
@@ -252,6 +253,37 @@ void CampaignTest::anEndedMissionLeavesNoSave() {
     w.window->close();
     QVERIFY(!QFile::exists(autosavePath(0)));
     QCOMPARE(w.boxes.count(kMissionSavedText), 0);
+}
+
+void CampaignTest::aCopyOfAShippedMapCountsForNothingAndHasTheOtherSlot() {
+    ProgramFolder folder;
+    QDir(folder.path()).mkpath("elsewhere");
+    const QString copy = folder.path() + "/elsewhere/11.map";
+    QVERIFY(QFile::copy(QString::fromStdString(folder.keshMap()), copy));
+    const auto openCopy = [&copy](WindowUnderTest& w) {
+        std::string error;
+        QVERIFY2(w.window->formLoad(copy.toStdString(), error), error.c_str());
+        w.beginMission();
+    };
+    {
+        WindowUnderTest w(folder);
+        openCopy(w);
+        endMissionAfter(w, kResultCompleted, 4);
+        QCOMPARE(w.window->campaign()->progress().missions[0].won, 0);
+        QVERIFY(!QFile::exists(progressPath()));
+        openCopy(w);
+        w.window->close();
+        QCOMPARE(w.boxes.count(kMissionSavedText), 1);
+    }
+    QVERIFY(QFile::exists(autosavePath(std::nullopt)));
+    QVERIFY(!QFile::exists(autosavePath(0)));
+    WindowUnderTest restarted(folder);
+    MissionChooser* chooser = openChooser(restarted);
+    QVERIFY(!chooser->button("btnResume")->isEnabled());
+    QVERIFY(chooser->button("btnResumeOther")->isVisibleTo(chooser));
+    QTest::mouseClick(chooser->button("btnResumeOther"), Qt::LeftButton);
+    QCOMPARE(QString::fromStdString(restarted.window->game().s.board.mapName), copy);
+    QVERIFY(!restarted.window->game().s.turn.placingMarines);
 }
 
 void CampaignTest::damagedProgressStartsEmptyWithANote() {

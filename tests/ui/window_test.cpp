@@ -66,7 +66,7 @@ void WindowTest::captionAndMenus() {
              QStringList({"&Game", "&Options", "&About"}));
     auto* game = w.window->menuBar()->findChild<QMenu*>("mnuGame");
     QVERIFY(game);
-    QCOMPARE(actionTexts(game->actions()), QStringList({"&Open...", "E&xit"}));
+    QCOMPARE(actionTexts(game->actions()), QStringList({"&Missions...", "&Open...", "E&xit"}));
     auto* blips = w.window->findChild<QMenu*>("mnuBlipsPerTurn");
     QVERIFY(blips);
     QCOMPARE(blips->title(), QString("&Blips Per Turn"));
