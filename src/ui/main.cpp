@@ -2,14 +2,17 @@
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
+#include <QPainter>
 #include <QTimer>
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
 
+#include "campaign_flow.h"
 #include "command_line.h"
 #include "main_window.h"
 #include "message_panel.h"
+#include "mission_chooser.h"
 #include "turn/startup.h"
 #include "view_menu.h"
 
@@ -38,11 +41,23 @@ int stop(const QString& message) {
     return 1;
 }
 
+// The window as the player sees it, with the mission chooser over it when that is open.
+QPixmap windowPicture(vaskorr::ui::MainWindow& window) {
+    QPixmap picture = window.grab();
+    vaskorr::ui::MissionChooser* chooser = window.campaign()->chooser();
+    if (!chooser || !chooser->isVisible()) return picture;
+    const QPixmap dialog = chooser->grab();
+    QPainter painter(&picture);
+    painter.drawPixmap((picture.width() - dialog.width()) / 2,
+                       (picture.height() - dialog.height()) / 2, dialog);
+    return picture;
+}
+
 // Saves a picture of the window once the board has been painted, then ends the program.
 void takeScreenshotWhenDrawn(vaskorr::ui::MainWindow& window, const QString& file) {
     auto save = [&window, file] {
         window.messages()->finishTyping();
-        const bool saved = window.grab().save(file);
+        const bool saved = windowPicture(window).save(file);
         if (!saved)
             std::cerr << "vaskorr: cannot write the screenshot " << file.toStdString() << '\n';
         QCoreApplication::exit(saved ? 0 : 1);
@@ -97,5 +112,7 @@ int main(int argc, char** argv) {
         window.show();
     std::string mapError;
     if (!window.formLoad(line.mapPath, mapError)) return stop(QString::fromStdString(mapError));
+    // Without a map to open, the player chooses a mission.
+    if (line.mapPath.empty()) window.campaign()->showChooser();
     return app.exec();
 }

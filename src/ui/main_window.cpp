@@ -22,6 +22,7 @@
 #include "board/view.h"
 #include "board_slot.h"
 #include "briefing_window.h"
+#include "campaign_flow.h"
 #include "control_panel_widget.h"
 #include "event_log.h"
 #include "message_panel.h"
@@ -83,6 +84,7 @@ MainWindow::MainWindow(const QString& programFolder, std::uint64_t seed, QWidget
     createMenus();
     restoreWindowGeometry(*this);
     setFocusPolicy(Qt::StrongFocus);
+    campaign_ = new CampaignFlow(*this);
     platform_.attach({this, board_, scanner_, messages_, panel_, events_}, game_);
     run(createEmptyGame);
     applySettings();
@@ -192,6 +194,10 @@ void MainWindow::centreBoardOn(int x, int y) {
 }
 
 void MainWindow::createActions() {
+    missionsAction_ = new QAction("&Missions...", this);
+    missionsAction_->setObjectName("mnuMissions");
+    missionsAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    connect(missionsAction_, &QAction::triggered, this, [this] { campaign_->showChooser(); });
     openAction_ = new QAction("&Open...", this);
     openAction_->setObjectName("mnuOpen");
     openAction_->setShortcut(QKeySequence::Open);
@@ -304,6 +310,7 @@ void MainWindow::createHelpActions() {
 void MainWindow::createMenus() {
     QMenu* game = menuBar()->addMenu("&Game");
     game->setObjectName("mnuGame");
+    game->addAction(missionsAction_);
     game->addAction(openAction_);
     game->addAction(saveAction_);
     game->addAction(loadAction_);
@@ -365,6 +372,8 @@ void MainWindow::run(const std::function<void(Game&)>& handler) {
 }
 
 void MainWindow::afterHandler() {
+    // A mission just ended gives way to the chooser; a marine phase begun is saved.
+    if (handlerDepth_ == 0) campaign_->afterHandler();
     // The game asks for its own redraws; the panel and the menus are mirrored here.
     panel_->mirror(game_.panel);
     for (const ButtonControl& control : buttonControls())
@@ -531,6 +540,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    campaign_->windowClosing(platform_.stopping());
     game_.ended = true;
     if (BriefingWindow* briefing = platform_.briefing()) briefing->close();
     saveWindowGeometry(*this);

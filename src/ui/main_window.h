@@ -24,6 +24,7 @@ class QSplitter;
 namespace vaskorr::ui {
 
 class BoardView;
+class CampaignFlow;
 class ControlPanelWidget;
 class EventLog;
 class MessagePanel;
@@ -56,6 +57,7 @@ class MainWindow : public QMainWindow {
     QLabel* objectiveStatusLabel() const { return objective_; }
     BoardView* board() const { return board_; }
     ViewMenu* viewMenu() const { return viewMenu_; }
+    CampaignFlow* campaign() const { return campaign_; }
     bool scannerOnRight() const { return scannerOnRight_; }
     bool firstFramePainted() const { return firstFrame_; }
 
@@ -111,9 +113,11 @@ class MainWindow : public QMainWindow {
     EventLog* events_ = nullptr;
     QLabel* objective_ = nullptr;
     QSplitter* boardAndLog_ = nullptr;  // the board, and under it the objective and the log
+    CampaignFlow* campaign_ = nullptr;
     QHBoxLayout* compassRow_ = nullptr;
     bool scannerOnRight_ = true;
 
+    QAction* missionsAction_ = nullptr;
     QAction* openAction_ = nullptr;
     QAction* saveAction_ = nullptr;
     QAction* loadAction_ = nullptr;

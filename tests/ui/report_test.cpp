@@ -1,9 +1,10 @@
 // The after-action report: its texts as the game composed them, its font and manner, and the
-// end of the program when it is dismissed.
+// end of the mission when it is dismissed.
 #include <QLabel>
 #include <QTest>
 
 #include "board/report.h"
+#include "campaign_flow.h"
 #include "report_window.h"
 #include "ui_fixture.h"
 
@@ -16,7 +17,7 @@ class ReportTest : public QObject {
   private slots:
     void showsEveryText();
     void isModalOnTopAndInArial();
-    void showReportEndsTheProgram();
+    void showReportEndsTheMission();
 };
 
 void ReportTest::showsEveryText() {
@@ -50,7 +51,7 @@ void ReportTest::isModalOnTopAndInArial() {
     QCOMPARE(report.label("lbllosses")->font().family(), QString("Arial"));
 }
 
-void ReportTest::showReportEndsTheProgram() {
+void ReportTest::showReportEndsTheMission() {
     ProgramFolder folder;
     WindowUnderTest w(folder);
     w.openKesh(folder);
@@ -69,11 +70,13 @@ void ReportTest::showReportEndsTheProgram() {
     QCOMPARE(title, QString("Mission Failed"));
     QCOMPARE(accuracy, QString("0.00%"));
     QVERIFY(!ranOn);
-    QVERIFY(!w.window->isVisible());
-    // No handler runs any more.
-    const int mIdx = w.window->game().s.turn.selectedMarine;
-    w.window->run([](Game& g) { g.s.turn.selectedMarine = 7; });
-    QCOMPARE(int(w.window->game().s.turn.selectedMarine), mIdx);
+    // The window stays, back at the empty board with the mission chooser over it.
+    QVERIFY(w.window->isVisible());
+    QVERIFY(w.window->game().s.board.mapName.empty());
+    QVERIFY(w.window->campaign()->chooser() && w.window->campaign()->chooser()->isVisible());
+    // Handlers run again: the next mission can open.
+    w.window->run([](Game& g) { g.s.turn.selectedMarine = 3; });
+    QCOMPARE(int(w.window->game().s.turn.selectedMarine), 3);
 }
 
 QTEST_MAIN(ReportTest)

@@ -66,7 +66,8 @@ void WindowTest::captionAndMenus() {
              QStringList({"&Game", "O&rders", "&View", "&Options", "&Help"}));
     auto* game = w.window->menuBar()->findChild<QMenu*>("mnuGame");
     QVERIFY(game);
-    QCOMPARE(actionTexts(game->actions()), QStringList({"&Open...", "&Save...", "&Load...", "E&xit"}));
+    QCOMPARE(actionTexts(game->actions()),
+             QStringList({"&Missions...", "&Open...", "&Save...", "&Load...", "E&xit"}));
     auto* blips = w.window->findChild<QMenu*>("mnuBlipsPerTurn");
     QVERIFY(blips);
     QCOMPARE(blips->title(), QString("&Blips Per Turn"));

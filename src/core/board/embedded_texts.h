@@ -8,5 +8,8 @@ namespace vaskorr::embedded {
 
 extern const std::string_view marine_names;
 extern const std::string_view debriefings;
+// The head lines of every mission's briefing text ("mission CM", then its blurb comment, title
+// and objective), gathered from data/pages/missions/ by collect_headers.cmake.
+extern const std::string_view mission_catalogue;
 
 }  // namespace vaskorr::embedded

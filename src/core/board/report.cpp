@@ -60,6 +60,7 @@ void endMission(Game& g, int result) {
         e.text = titleOf(result);
         e.outcome = result == kResultCompleted ? "won" : result == kResultFailed ? "lost" : "draw";
         tell(g, std::move(e));
+        g.missionResult = result;
         g.platform.showReport(composeReport(g.s, result));
     }
     endProgram(g);

@@ -23,7 +23,9 @@ std::string percentText(int part, int whole);
 // Every text of the report for `result` (MissionResult) on the current state.
 ReportText composeReport(const GameState& s, int result);
 
-// Shows the report for `result` once, through the platform, and ends the program.
+// Shows the report for `result` once, through the platform, keeps the result on the game
+// (missionResult) and ends the program. The window goes on to its next mission instead
+// (leaveEndedMission).
 [[noreturn]] void endMission(Game& g, int result);
 
 }  // namespace vaskorr

@@ -2,6 +2,8 @@
 // Every procedure of the rules takes a Game and works on it directly.
 #pragma once
 
+#include <optional>
+
 #include "state/game_state.h"
 #include "state/panel.h"
 #include "state/platform.h"
@@ -34,6 +36,9 @@ struct Game {
     GameState s;
     PanelState panel;
     bool ended = false;  // the report was shown or Exit chosen: the program is closing
+    // How the mission ended (MissionResult) once its report was shown; nothing while it is under
+    // way and after Exit, so that the window tells a finished mission from the player leaving.
+    std::optional<int> missionResult;
 
     Platform& platform;
     RandomSource& rng;

@@ -27,6 +27,17 @@ void resetGame(Game& g) {
     refreshPanel(g);
 }
 
+void leaveEndedMission(Game& g) {
+    if (!g.ended || !g.missionResult) return;
+    g.ended = false;
+    g.missionResult.reset();
+    g.s.board.mapName.clear();
+    resetGame(g);
+    g.platform.setCursor(CursorKind::Normal);
+    g.platform.setCaption(kWindowCaption);
+    drawBoard(g);
+}
+
 void createEmptyGame(Game& g) {
     resetGame(g);
     g.rng.reseedFromClock();

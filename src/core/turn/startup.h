@@ -16,6 +16,10 @@ inline constexpr const char* kMapErrorTitle = "Vaskorr";
 // Resets the game to the empty board (the state of program start).
 void resetGame(Game& g);
 
+// After the report of an ended mission: the empty board again, with no map, and the game taking
+// orders once more so that the next mission can open. A game ended by Exit stays ended.
+void leaveEndedMission(Game& g);
+
 // Creation of the main window: the empty game, the player's default option, the caption.
 void createEmptyGame(Game& g);
 
