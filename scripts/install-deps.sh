@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-multimedia-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev nlohmann-json3-dev
   xvfb xauth
+  desktop-file-utils appstream lintian dpkg-dev man-db
 )
 
 missing=()

@@ -1,13 +1,16 @@
 // vaskorr: the desktop window of the game.
 #include <QApplication>
 #include <QDir>
+#include <QIcon>
 #include <QMessageBox>
 #include <QTimer>
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 
 #include "command_line.h"
+#include "data_folder.h"
 #include "main_window.h"
 #include "message_panel.h"
 #include "turn/startup.h"
@@ -16,8 +19,27 @@ namespace {
 
 using vaskorr::ui::CommandLine;
 
-std::vector<std::string> arguments(int argc, char** argv) {
-    return {argv + (argc > 0 ? 1 : 0), argv + argc};
+QStringList arguments(int argc, char** argv) {
+    QStringList words;
+    for (int k = 1; k < argc; ++k) words << QString::fromLocal8Bit(argv[k]);
+    return words;
+}
+
+// Help, the version, or a refused command line: answered at once, without a window.
+std::optional<int> answerWithoutWindow(const CommandLine& line) {
+    if (!line.error.empty()) {
+        std::cerr << "vaskorr: " << line.error << "\n\n" << vaskorr::ui::usageText();
+        return 2;
+    }
+    if (line.help) {
+        std::cout << vaskorr::ui::usageText();
+        return 0;
+    }
+    if (line.version) {
+        std::cout << "Vaskorr-SP " VASKORR_VERSION "\n";
+        return 0;
+    }
+    return std::nullopt;
 }
 
 bool haveDisplay() {
@@ -30,10 +52,12 @@ std::uint64_t clockSeed() {
     return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
-// A missing bitmap or an unreadable map on the command line stops the program with a message.
-int stop(const QString& message) {
+// A missing bitmap or an unreadable map on the command line stops the program with a message,
+// also in a box when someone is there to close it.
+int stop(const QString& message, const CommandLine& line) {
     std::cerr << "vaskorr: " << message.toStdString() << '\n';
-    QMessageBox::critical(nullptr, vaskorr::kMapErrorTitle, message);
+    const bool nobodyThere = line.unattended() || QGuiApplication::platformName() == "offscreen";
+    if (!nobodyThere) QMessageBox::critical(nullptr, vaskorr::kMapErrorTitle, message);
     return 1;
 }
 
@@ -53,24 +77,15 @@ void takeScreenshotWhenDrawn(vaskorr::ui::MainWindow& window, const QString& fil
 }  // namespace
 
 int main(int argc, char** argv) {
-    CommandLine line = vaskorr::ui::parseCommandLine(arguments(argc, argv));
-    if (!line.error.empty()) {
-        std::cerr << "vaskorr: " << line.error << "\n\n" << vaskorr::ui::usageText();
-        return 2;
-    }
-    if (line.help) {
-        std::cout << vaskorr::ui::usageText();
-        return 0;
-    }
-    if (line.version) {
-        std::cout << "Vaskorr-SP " VASKORR_VERSION "\n";
-        return 0;
-    }
+    // Before Qt has taken out its own options (-platform, -style...) an unknown one may be Qt's:
+    // it is refused here only when no window could open anyway.
+    const CommandLine raw = vaskorr::ui::parseCommandLine(arguments(argc, argv));
+    if (raw.error.empty() || !haveDisplay())
+        if (auto status = answerWithoutWindow(raw)) return *status;
     if (!haveDisplay()) {
         std::cerr << "vaskorr: there is no display to open the window on.\n"
                      "Start it from a desktop session, or without a screen through a virtual one:\n"
-                     "    xvfb-run -s \"-screen 0 1280x800x24\" build/bin/vaskorr "
-                     "build/bin/maps/11.map\n";
+                     "    xvfb-run -s \"-screen 0 1280x800x24\" vaskorr MAP\n";
         return 1;
     }
 
@@ -78,13 +93,19 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("Vaskorr");
     QApplication::setOrganizationName("Vaskorr");
     QApplication::setApplicationVersion(VASKORR_VERSION);
-    // Qt may have taken its own options out of the arguments: read the map path again.
-    line = vaskorr::ui::parseCommandLine(arguments(argc, argv));
+    QGuiApplication::setDesktopFileName(VASKORR_APP_ID);
+    QApplication::setWindowIcon(QIcon::fromTheme(VASKORR_APP_ID));
+    const CommandLine line = vaskorr::ui::parseCommandLine(arguments(argc, argv));
+    if (auto status = answerWithoutWindow(line)) return *status;
+    const vaskorr::DataFolder data =
+        vaskorr::findDataFolder(vaskorr::runningProgramFolder(argc > 0 ? argv[0] : nullptr),
+                                std::getenv(vaskorr::kDataFolderVariable));
+    if (data.path.empty()) return stop(QString::fromStdString(data.error), line);
 
-    vaskorr::ui::MainWindow window(QCoreApplication::applicationDirPath(),
+    vaskorr::ui::MainWindow window(QString::fromStdString(data.path),
                                    line.seed.value_or(clockSeed()));
     QString artError;
-    if (!window.loadArt(artError)) return stop(artError);
+    if (!window.loadArt(artError)) return stop(artError, line);
     if (!line.screenshot.empty())
         takeScreenshotWhenDrawn(window, QString::fromStdString(line.screenshot));
     else if (line.quitAfterFirstFrame)
@@ -92,6 +113,7 @@ int main(int argc, char** argv) {
                          [] { QCoreApplication::exit(0); });
     window.show();
     std::string mapError;
-    if (!window.formLoad(line.mapPath, mapError)) return stop(QString::fromStdString(mapError));
+    if (!window.formLoad(line.mapPath, mapError))
+        return stop(QString::fromStdString(mapError), line);
     return app.exec();
 }

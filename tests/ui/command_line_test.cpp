@@ -44,6 +44,18 @@ void CommandLineTest::parses_data() {
         << QStringList{"--seed", "x1", "m.map"} << "" << -1LL << false << false << "" << true;
     QTest::newRow("dashes end the options")
         << QStringList{"--", "--help"} << "--help" << -1LL << false << false << "" << false;
+    QTest::newRow("short help") << QStringList{"-h"} << "" << -1LL << true << false << "" << false;
+    QTest::newRow("short version")
+        << QStringList{"-v"} << "" << -1LL << false << true << "" << false;
+    QTest::newRow("option=value") << QStringList{"--seed=7", "--screenshot=a b.png", "m.map"}
+                                  << "m.map" << 7LL << false << false << "a b.png" << false;
+    QTest::newRow("unknown option is not a map")
+        << QStringList{"--sed", "5", "m.map"} << "" << -1LL << false << false << "" << true;
+    QTest::newRow("unknown short option")
+        << QStringList{"-x", "m.map"} << "" << -1LL << false << false << "" << true;
+    QTest::newRow("a map that looks like an option after --")
+        << QStringList{"--seed", "2", "--", "-x", "deck.map"} << "-x deck.map" << 2LL << false
+        << false << "" << false;
 }
 
 void CommandLineTest::parses() {
@@ -54,9 +66,7 @@ void CommandLineTest::parses() {
     QFETCH(bool, version);
     QFETCH(QString, screenshot);
     QFETCH(bool, error);
-    std::vector<std::string> words;
-    for (const QString& arg : args) words.push_back(arg.toStdString());
-    const CommandLine line = parseCommandLine(words);
+    const CommandLine line = parseCommandLine(args);
     QCOMPARE(!line.error.empty(), error);
     if (error) return;
     QCOMPARE(QString::fromStdString(line.mapPath), mapPath);
