@@ -64,6 +64,7 @@ std::string usageText() {
            "                     quit as soon as the window is first drawn (to time the start)\n"
            "  -v, --version      print the version\n"
            "  -h, --help         print this text\n"
+           "Qt's own options, such as -platform NAME, are understood too.\n"
            "\n"
            "The game reads its pictures, sounds, maps and pages beside the program, in\n"
            "../share/vaskorr from it, or in the folder that VASKORR_DATA_DIR names.\n";
