@@ -18,6 +18,7 @@ for path in bin/vaskorr bin/vaskorr-cli bin/vaskorr-mapc share/vaskorr/bmp/mann.
             share/vaskorr/ctrlhelp.html share/applications share/metainfo \
             share/icons/hicolor/16x16/apps share/icons/hicolor/256x256/apps \
             share/man/man6/vaskorr.6.gz share/man/man6/vaskorr-cli.6.gz \
+            share/man/man6/vaskorr-mapc.6.gz \
             share/doc/vaskorr/copyright; do
   [ -e "$prefix/$path" ] || fail "$path is not installed"
 done
@@ -32,6 +33,12 @@ briefing="$(printf 'load %s\ndump\n' "$data/maps/11.map" | bin/vaskorr-cli --see
 QT_QPA_PLATFORM=offscreen timeout 60 bin/vaskorr --seed=1 --screenshot="$prefix/shot.png" \
   "$data/maps/11.map" || fail "the installed game did not start"
 [ -s "$prefix/shot.png" ] || fail "no screenshot"
+
+# A refused map with nobody to answer a box: the reason on standard error, status 1, no wait.
+status=0
+QT_QPA_PLATFORM=offscreen timeout 60 bin/vaskorr "$prefix/no such.map" 2>"$prefix/err" || status=$?
+[ "$status" -eq 1 ] || fail "a refused map on the offscreen platform ended with status $status"
+grep -q "no such.map" "$prefix/err" || fail "the refused map was not named: $(cat "$prefix/err")"
 
 mv "$data" "$data.away"
 for program in vaskorr vaskorr-cli; do
