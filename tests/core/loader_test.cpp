@@ -105,7 +105,8 @@ TEST(Loader, ARefusedFileChangesNothingAndIsReportedInABox) {
         EXPECT_NE(boxes[0]["text"].get<std::string>().find(path), std::string::npos);
         EXPECT_TRUE(boxes[0]["answer"].is_null());
         // Standard error says so too, on one line that names the file.
-        EXPECT_NE(run.errors.find("line 4: load refused: The file"), std::string::npos) << run.errors;
+        EXPECT_NE(run.errors.find("line 4: load refused: The file"), std::string::npos)
+            << run.errors;
         EXPECT_NE(run.errors.find(path), std::string::npos) << run.errors;
         EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << run.errors;
     }
