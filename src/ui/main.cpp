@@ -42,10 +42,18 @@ std::optional<int> answerWithoutWindow(const CommandLine& line) {
     return std::nullopt;
 }
 
-bool haveDisplay() {
+// A display is named in the environment, or a platform on the command line (-platform NAME).
+bool haveDisplay(const QStringList& args) {
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         if (const char* value = std::getenv(name); value && *value) return true;
-    return false;
+    return args.contains("-platform") || args.contains("--platform");
+}
+
+// The icon from the desktop's theme once installed; in a build, the one drawn beside bin/.
+QIcon programIcon(const QString& dataFolder) {
+    const QString drawn = QStringLiteral("%1/../icons/hicolor/256x256/apps/%2.png")
+                              .arg(dataFolder, QStringLiteral(VASKORR_APP_ID));
+    return QIcon::fromTheme(VASKORR_APP_ID, QIcon(drawn));
 }
 
 std::uint64_t clockSeed() {
@@ -80,9 +88,10 @@ int main(int argc, char** argv) {
     // Before Qt has taken out its own options (-platform, -style...) an unknown one may be Qt's:
     // it is refused here only when no window could open anyway.
     const CommandLine raw = vaskorr::ui::parseCommandLine(arguments(argc, argv));
-    if (raw.error.empty() || !haveDisplay())
+    const bool display = haveDisplay(arguments(argc, argv));
+    if (raw.error.empty() || !display)
         if (auto status = answerWithoutWindow(raw)) return *status;
-    if (!haveDisplay()) {
+    if (!display) {
         std::cerr << "vaskorr: there is no display to open the window on.\n"
                      "Start it from a desktop session, or without a screen through a virtual one:\n"
                      "    xvfb-run -s \"-screen 0 1280x800x24\" vaskorr MAP\n";
@@ -94,13 +103,13 @@ int main(int argc, char** argv) {
     QApplication::setOrganizationName("Vaskorr");
     QApplication::setApplicationVersion(VASKORR_VERSION);
     QGuiApplication::setDesktopFileName(VASKORR_APP_ID);
-    QApplication::setWindowIcon(QIcon::fromTheme(VASKORR_APP_ID));
     const CommandLine line = vaskorr::ui::parseCommandLine(arguments(argc, argv));
     if (auto status = answerWithoutWindow(line)) return *status;
     const vaskorr::DataFolder data =
         vaskorr::findDataFolder(vaskorr::runningProgramFolder(argc > 0 ? argv[0] : nullptr),
                                 std::getenv(vaskorr::kDataFolderVariable));
     if (data.path.empty()) return stop(QString::fromStdString(data.error), line);
+    QApplication::setWindowIcon(programIcon(QString::fromStdString(data.path)));
 
     vaskorr::ui::MainWindow window(QString::fromStdString(data.path),
                                    line.seed.value_or(clockSeed()));
