@@ -60,13 +60,29 @@ std::uint64_t clockSeed() {
     return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
+// With --screenshot or --quit-after-first-frame, or on the offscreen platform, nobody is there to
+// close a box: it would wait for ever.
+bool nobodyToAnswer(const CommandLine& line) {
+    return line.unattended() || QGuiApplication::platformName() == "offscreen";
+}
+
 // A missing bitmap or an unreadable map on the command line stops the program with a message,
 // also in a box when someone is there to close it.
 int stop(const QString& message, const CommandLine& line) {
     std::cerr << "vaskorr: " << message.toStdString() << '\n';
-    const bool nobodyThere = line.unattended() || QGuiApplication::platformName() == "offscreen";
-    if (!nobodyThere) QMessageBox::critical(nullptr, vaskorr::kMapErrorTitle, message);
+    if (!nobodyToAnswer(line)) QMessageBox::critical(nullptr, vaskorr::kMapErrorTitle, message);
     return 1;
+}
+
+// The game's own boxes, when nobody can answer them, go to standard error and are answered at
+// once: OK, or no to a question.
+void answerBoxesOnStandardError(vaskorr::ui::MainWindow& window) {
+    window.platform().runBox = [](QMessageBox& box) {
+        std::cerr << "vaskorr: " << box.windowTitle().toStdString() << ": "
+                  << box.text().toStdString() << '\n';
+        return box.standardButtons().testFlag(QMessageBox::No) ? int(QMessageBox::No)
+                                                               : int(QMessageBox::Ok);
+    };
 }
 
 // Saves a picture of the window once the board has been painted, then ends the program.
@@ -115,6 +131,7 @@ int main(int argc, char** argv) {
                                    line.seed.value_or(clockSeed()));
     QString artError;
     if (!window.loadArt(artError)) return stop(artError, line);
+    if (nobodyToAnswer(line)) answerBoxesOnStandardError(window);
     if (!line.screenshot.empty())
         takeScreenshotWhenDrawn(window, QString::fromStdString(line.screenshot));
     else if (line.quitAfterFirstFrame)

@@ -40,6 +40,17 @@ QT_QPA_PLATFORM=offscreen timeout 60 bin/vaskorr "$prefix/no such.map" 2>"$prefi
 [ "$status" -eq 1 ] || fail "a refused map on the offscreen platform ended with status $status"
 grep -q "no such.map" "$prefix/err" || fail "the refused map was not named: $(cat "$prefix/err")"
 
+# The game's own box at start-up (a map without its mission's console, made with the installed
+# map compiler) is written to standard error and answered, and the run goes on to its picture.
+bin/vaskorr-mapc decompile "$data/maps/21.map" | sed '/^|/ s/C/./g' >"$prefix/21.txt"
+bin/vaskorr-mapc compile "$prefix/21.txt" "$prefix/no console.map" ||
+  fail "the installed map compiler did not compile"
+rm -f "$prefix/shot.png"
+QT_QPA_PLATFORM=offscreen timeout 60 bin/vaskorr --screenshot="$prefix/shot.png" \
+  "$prefix/no console.map" 2>"$prefix/err" || fail "a box at start-up stopped the game"
+grep -q "no computer console" "$prefix/err" || fail "the box was not written: $(cat "$prefix/err")"
+[ -s "$prefix/shot.png" ] || fail "no screenshot after a box"
+
 mv "$data" "$data.away"
 for program in vaskorr vaskorr-cli; do
   status=0
