@@ -253,10 +253,17 @@ Driver::Action Driver::parse(const std::string& command, const Words& args,
         for (std::size_t k = 1; k < args.size(); ++k)
             values.push_back(static_cast<int>(parseInt(args[k], -32768, 32767, "argument")));
         return [this, proc, name = args[0], values] {
-            std::optional<int> result = proc->runWithVars ? proc->runWithVars(game_, vars_, values)
-                                                          : proc->run(game_, values);
-            Json j{{"call", name}, {"result", result ? Json(*result) : Json(nullptr)}};
-            print(j.dump());
+            const auto printResult = [&](std::optional<int> result) {
+                print(Json{{"call", name}, {"result", result ? Json(*result) : Json(nullptr)}}.dump());
+            };
+            try {
+                printResult(proc->runWithVars ? proc->runWithVars(game_, vars_, values)
+                                              : proc->run(game_, values));
+            } catch (const ProgramEnded&) {
+                // A procedure that ends the mission still has its line, with no result.
+                printResult(std::nullopt);
+                throw;
+            }
         };
     }
     throw Malformed("unknown command: " + command);

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <string_view>
 
+#include "board/scanner.h"
 #include "board/shot_dice.h"
 #include "cli/driver.h"
 #include "marine/movement.h"
@@ -86,6 +87,15 @@ const typename Table::value_type& named(const Table& table, const std::string& n
     throw Malformed(std::string("unknown ") + what + ": " + name);
 }
 
+// `scannerclick X Y [right]`: scanner units and the button.
+MapClick parseScannerClick(const Driver::Words& args) {
+    if (args.size() < 2 || args.size() > 3 || (args.size() == 3 && args[2] != "right"))
+        throw Malformed("usage: scannerclick X Y [right]");
+    MapClick c{cellCoordinate(args[0]), cellCoordinate(args[1])};
+    if (args.size() == 3) c.button = kMouseRight;
+    return c;
+}
+
 }  // namespace
 
 Driver::Action Driver::parseInput(const std::string& command, const Words& args) {
@@ -126,6 +136,10 @@ Driver::Action Driver::parsePlayerInput(const std::string& command, const Words&
     if (command == "mapclick") {
         MapClick c = parseMapClick(args);
         return [this, c] { clickBoard(game_, c.button, c.shift, c.x, c.y); };
+    }
+    if (command == "scannerclick") {
+        MapClick c = parseScannerClick(args);
+        return [this, c] { clickScanner(game_, c.button, c.x, c.y); };
     }
     if (command == "key") {
         expectOneWord(args, "key C");

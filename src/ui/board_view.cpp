@@ -38,11 +38,6 @@ int shiftCode(Qt::KeyboardModifiers modifiers) {
            (modifiers & Qt::AltModifier ? 4 : 0);
 }
 
-QPoint boardPixel(const QMouseEvent* event) {
-    return {static_cast<int>(std::lround(event->position().x())),
-            static_cast<int>(std::lround(event->position().y()))};
-}
-
 }  // namespace
 
 QRect cellRect(ScreenCell cell) {
@@ -120,7 +115,7 @@ BoardView::BoardView(Game& game, const ImageLists& images, QWidget* parent)
       images_(images),
       picture_(kBoardWidth, kBoardHeight, QImage::Format_ARGB32_Premultiplied) {
     setObjectName("map");
-    setFixedSize(kBoardWidth, kBoardHeight);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     picture_.fill(Qt::black);
@@ -138,12 +133,32 @@ void BoardView::setHandlerRunner(HandlerRunner run, std::function<bool()> busy) 
 
 void BoardView::redrawCell(int x, int y) {
     const ViewWindow view = ViewWindow::of(game_.s);
-    if (view.shows(x, y)) update(markerArea(view.mapToScreen(x, y)));
+    if (view.shows(x, y)) update(placement().toWidget(markerArea(view.mapToScreen(x, y))));
+}
+
+void BoardView::setScale(int scale) {
+    if (scale_ == scale) return;
+    scale_ = scale;
+    update();
+}
+
+BoardPlacement BoardView::placement() const {
+    return placeBoard(size(), devicePixelRatioF(), scale_);
+}
+
+QSize BoardView::sizeHint() const {
+    return boardSizeAt(1);
+}
+
+QSize BoardView::minimumSizeHint() const {
+    return {kViewColumns * kSmallestCell, kViewRows * kSmallestCell};
 }
 
 void BoardView::paintEvent(QPaintEvent* event) {
-    const QRect region = event->rect() & rect();
-    {
+    const BoardPlacement place = placement();
+    // A smoothly scaled screen pixel also reads the board pixels beside the ones it covers.
+    const QRect region = place.toBoard(event->rect()).adjusted(-1, -1, 1, 1) & picture_.rect();
+    if (!region.isEmpty()) {
         QPainter painter(&picture_);
         painter.setClipRect(region);
         if (images_.loaded()) {
@@ -152,10 +167,11 @@ void BoardView::paintEvent(QPaintEvent* event) {
             if (cursor_) paintCursor(painter, game_.s, region, *cursor_);
         }
     }
-    // Pixel art stays crisp at any scale of the desktop: nearest neighbour, no smoothing.
     QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(rect(), picture_);
+    painter.fillRect(event->rect(), Qt::black);  // the margins around the board
+    // The pixel art stays crisp whenever a cell has at least its own pixels: nearest neighbour.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, place.smooth);
+    painter.drawImage(place.drawn, picture_);
 }
 
 void BoardView::setSightZoneShown(bool shown) {
@@ -174,15 +190,18 @@ void BoardView::setCursorCell(std::optional<Cell> cell) {
 bool BoardView::event(QEvent* event) {
     if (event->type() != QEvent::ToolTip) return QWidget::event(event);
     auto* help = static_cast<QHelpEvent*>(event);
-    const QPoint p = help->pos();
+    const BoardPlacement place = placement();
+    const QPoint p = place.toBoard(help->pos());
+    const ScreenCell cell{p.x() / kCellPixels, p.y() / kCellPixels};
     const ViewWindow view = ViewWindow::of(game_.s);
-    const int sx = p.x() * kBoardWidth / std::max(1, width()) / kCellPixels;
-    const int sy = p.y() * kBoardHeight / std::max(1, height()) / kCellPixels;
-    const std::string tip = cellTip(game_.s, view.mapX(sx), view.mapY(sy));
+    const std::string tip = BoardPlacement::onBoard(p)
+                                ? cellTip(game_.s, view.mapX(cell.sx), view.mapY(cell.sy))
+                                : std::string();
     if (tip.empty())
         QToolTip::hideText();
     else
-        QToolTip::showText(help->globalPos(), QString::fromStdString(tip), this, cellRect({sx, sy}));
+        QToolTip::showText(help->globalPos(), QString::fromStdString(tip), this,
+                           place.toWidget(cellRect(cell)));
     return true;
 }
 
@@ -195,7 +214,9 @@ void BoardView::mouseMoveEvent(QMouseEvent* event) {
     const int button = buttonCode(event->buttons());
     const int shift = shiftCode(event->modifiers());
     const QPoint p = boardPixel(event);
-    const int distance = QApplication::startDragDistance();
+    // The platform's drag distance is in screen pixels.
+    const int distance = std::max(
+        1, static_cast<int>(std::ceil(QApplication::startDragDistance() / placement().scale())));
     run([=](Game& g) { dragOverBoard(g, button, shift, p.x(), p.y(), distance); });
 }
 
@@ -203,9 +224,16 @@ void BoardView::mouseReleaseEvent(QMouseEvent* event) {
     const int button = buttonCode(event->button());
     const int shift = shiftCode(event->modifiers());
     const QPoint p = boardPixel(event);
+    // A click in the margins around the board is no click on a cell; it may still end a drag.
+    const bool onBoard = BoardPlacement::onBoard(p);
     run([=, this](Game& g) {
-        if (auto click = releaseOverBoard(g, button, shift, p.x(), p.y())) handOffClick(g, *click);
+        auto click = releaseOverBoard(g, button, shift, p.x(), p.y());
+        if (click && onBoard) handOffClick(g, *click);
     });
+}
+
+QPoint BoardView::boardPixel(const QMouseEvent* event) const {
+    return placement().toBoard(event->position());
 }
 
 void BoardView::run(const std::function<void(Game&)>& handler) {

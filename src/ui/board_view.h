@@ -1,6 +1,7 @@
 // The board picture `map`: 31 x 18 cells around the view centre, each blitted from the pictures
-// the core composes for it (turn/cell_picture.h). The widget only reads the state to paint; its
-// mouse handlers and the blip timer hand everything to the core's board procedures.
+// the core composes for it (turn/cell_picture.h), scaled to the widget's size (board_scale.h).
+// The widget only reads the state to paint; its mouse handlers and the blip timer hand everything
+// to the core's board procedures, in pixels of the 992 x 576 board whatever the scale.
 #pragma once
 
 #include <QImage>
@@ -10,6 +11,7 @@
 #include <optional>
 
 #include "board/view.h"
+#include "board_scale.h"
 #include "image_lists.h"
 #include "state/game.h"
 
@@ -68,6 +70,14 @@ class BoardView : public QWidget {
 
     // The keyboard's board cursor, framed on the board; nullopt hides it.
     void setCursorCell(std::optional<Cell> cell);
+    // kScaleFit, or a whole scale the board keeps while the widget is large enough.
+    void setScale(int scale);
+    int scale() const { return scale_; }
+    // Where the board is drawn in the widget as it is now.
+    BoardPlacement placement() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -78,6 +88,7 @@ class BoardView : public QWidget {
 
   private:
     void run(const std::function<void(Game&)>& handler);
+    QPoint boardPixel(const QMouseEvent* event) const;
     void handOffClick(Game& g, const BoardClick& click);
     void animTimerTick();
 
@@ -91,6 +102,7 @@ class BoardView : public QWidget {
     int depth_ = 0;  // handlers of this widget running now
     bool sightZone_ = false;
     std::optional<Cell> cursor_;
+    int scale_ = kScaleFit;
 };
 
 }  // namespace vaskorr::ui

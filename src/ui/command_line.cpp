@@ -17,6 +17,7 @@ std::optional<std::uint64_t> parseSeed(const std::string& text) {
 struct Options {
     QCommandLineOption help{{"h", "help"}};
     QCommandLineOption version{{"v", "version"}};
+    QCommandLineOption fullScreen{"fullscreen"};
     QCommandLineOption seed{"seed", "", "N"};
     QCommandLineOption screenshot{"screenshot", "", "FILE"};
     QCommandLineOption quitAfterFirstFrame{"quit-after-first-frame"};
@@ -25,6 +26,7 @@ struct Options {
 void readOptions(const QCommandLineParser& parser, const Options& o, CommandLine& line) {
     line.help = parser.isSet(o.help);
     line.version = parser.isSet(o.version);
+    line.fullScreen = parser.isSet(o.fullScreen);
     line.quitAfterFirstFrame = parser.isSet(o.quitAfterFirstFrame);
     line.screenshot = parser.value(o.screenshot).toStdString();
     if (!parser.isSet(o.seed)) return;
@@ -39,7 +41,8 @@ CommandLine parseCommandLine(const QStringList& args) {
     const Options o;
     QCommandLineParser parser;
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
-    parser.addOptions({o.help, o.version, o.seed, o.screenshot, o.quitAfterFirstFrame});
+    parser.addOptions(
+        {o.help, o.version, o.fullScreen, o.seed, o.screenshot, o.quitAfterFirstFrame});
     CommandLine line;
     // The parser expects the program's name first.
     if (!parser.parse(QStringList{"vaskorr"} + args)) {
@@ -59,6 +62,7 @@ std::string usageText() {
            "options is the map's path, spaces included; -- ends the options.\n"
            "\n"
            "  --seed=N           roll the dice from seed N (the same seed plays the same game)\n"
+           "  --fullscreen       open the window full screen (F11 leaves it)\n"
            "  --screenshot=FILE  save a picture of the window after it is first drawn, then quit\n"
            "  --quit-after-first-frame\n"
            "                     quit as soon as the window is first drawn (to time the start)\n"

@@ -11,6 +11,7 @@ namespace vaskorr::ui {
 struct CommandLine {
     bool help = false;
     bool version = false;
+    bool fullScreen = false;            // open the window full screen
     std::optional<std::uint64_t> seed;  // reproducible dice
     std::string screenshot;             // save a picture of the window after its first paint
     bool quitAfterFirstFrame = false;   // end as soon as the board is first painted (timing)

@@ -14,6 +14,7 @@
 #include "main_window.h"
 #include "message_panel.h"
 #include "turn/startup.h"
+#include "view_menu.h"
 
 namespace {
 
@@ -137,7 +138,10 @@ int main(int argc, char** argv) {
     else if (line.quitAfterFirstFrame)
         QObject::connect(&window, &vaskorr::ui::MainWindow::boardFirstPainted, &window,
                          [] { QCoreApplication::exit(0); });
-    window.show();
+    if (line.fullScreen)
+        window.viewMenu()->setFullScreen(true);
+    else
+        window.show();
     std::string mapError;
     if (!window.formLoad(line.mapPath, mapError))
         return stop(QString::fromStdString(mapError), line);

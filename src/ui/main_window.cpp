@@ -3,7 +3,6 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDockWidget>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -11,12 +10,15 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QSettings>
+#include <QSignalBlocker>
+#include <QSplitter>
 #include <QStandardPaths>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "about_box.h"
 #include "board/objective_status.h"
+#include "board/scanner.h"
 #include "board/view.h"
 #include "board_slot.h"
 #include "briefing_window.h"
@@ -34,12 +36,14 @@
 #include "turn/saved_games.h"
 #include "turn/startup.h"
 #include "turn/tooltips.h"
+#include "view_menu.h"
+#include "window_placement.h"
 
 namespace vaskorr::ui {
 namespace {
 
 constexpr int kColumnWidth = 280;
-constexpr int kEventLogWidth = 300;
+constexpr int kEventLogHeight = 150;  // at first; the player may drag the board's lower edge
 constexpr const char* kSightZoneSetting = "view/sightZone";
 constexpr const char* kBlipsSetting = "game/blipsPerTurn";
 constexpr const char* kSoundSetting = "sound/enabled";
@@ -75,9 +79,9 @@ MainWindow::MainWindow(const QString& programFolder, std::uint64_t seed, QWidget
     : QMainWindow(parent), rng_(seed), platform_(programFolder), game_(platform_, rng_) {
     setObjectName("frmVaskorr");
     setCentralWidget(createCentralWidget());
-    createEventLog();
     createActions();
     createMenus();
+    restoreWindowGeometry(*this);
     setFocusPolicy(Qt::StrongFocus);
     platform_.attach({this, board_, scanner_, messages_, panel_, events_}, game_);
     run(createEmptyGame);
@@ -90,20 +94,35 @@ MainWindow::~MainWindow() {
 }
 
 QWidget* MainWindow::createCentralWidget() {
+    // The board takes what the panel column leaves, the event log under it; nothing overlaps
+    // at any size, down to a small laptop's screen.
     auto* central = new QWidget(this);
     auto* layout = new QHBoxLayout(central);
     layout->setContentsMargins(0, 0, kGap, kGap);
     layout->setSpacing(kGap);
 
-    board_ = createBoardView(game_, central);
+    boardAndLog_ = new QSplitter(Qt::Vertical, central);
+    boardAndLog_->setObjectName("VaskorrBoardAndLog");
+    boardAndLog_->setChildrenCollapsible(false);
+    board_ = createBoardView(game_, boardAndLog_);
     board_->installEventFilter(this);
     // Board clicks are handlers like any other; the blip timer waits while one runs.
     board_->setHandlerRunner([this](const std::function<void(Game&)>& handler) { run(handler); },
                              [this] { return handlerDepth_ > 0; });
     board_->setClickHandler(clickBoard);
-    layout->addWidget(board_, 0, Qt::AlignTop);
+    boardAndLog_->addWidget(board_);
+    boardAndLog_->addWidget(createEventLog(boardAndLog_));
+    boardAndLog_->setStretchFactor(0, 1);
+    boardAndLog_->setStretchFactor(1, 0);
+    boardAndLog_->setSizes({board_->sizeHint().height(), kEventLogHeight});
+    layout->addWidget(boardAndLog_, 1);
+    layout->addWidget(createPanelColumn(central));
+    return central;
+}
 
-    auto* column = new QWidget(central);
+QWidget* MainWindow::createPanelColumn(QWidget* parent) {
+    auto* column = new QWidget(parent);
+    column->setObjectName("VaskorrPanelColumn");
     column->setFixedWidth(kColumnWidth);
     auto* stack = new QVBoxLayout(column);
     stack->setContentsMargins(0, kGap, 0, 0);
@@ -118,24 +137,25 @@ QWidget* MainWindow::createCentralWidget() {
     // The compass and the scanner share a row; a right click on the scanner swaps their places.
     compassRow_ = new QHBoxLayout;
     scanner_ = new ScannerWidget(game_.s, column);
-    connect(scanner_, &ScannerWidget::centreRequested, this, &MainWindow::centreBoardOn);
-    connect(scanner_, &ScannerWidget::moveRequested, this, &MainWindow::switchScannerPlace);
+    connect(scanner_, &ScannerWidget::released, this, [this](int button, int x, int y) {
+        run([=](Game& g) { clickScanner(g, button, x, y); });
+        if (button == kMouseRight) switchScannerPlace();
+    });
     compassRow_->addStretch(1);
     compassRow_->addWidget(scanner_);
     stack->addLayout(compassRow_);
     compassRow_->insertWidget(0, panel_->compass());
 
-    // The message panel lines up with the bottom of the board.
+    // The message panel sits at the foot of the window.
     stack->addStretch(1);
     messages_ = new MessagePanel(column);
     stack->addWidget(messages_);
-    column->setFixedHeight(board_->height());
-    layout->addWidget(column, 0, Qt::AlignTop);
-    return central;
+    return column;
 }
 
-void MainWindow::createEventLog() {
-    auto* side = new QWidget(this);
+QWidget* MainWindow::createEventLog(QWidget* parent) {
+    auto* side = new QWidget(parent);
+    side->setObjectName("VaskorrEvents");
     auto* stack = new QVBoxLayout(side);
     stack->setContentsMargins(0, 0, 0, 0);
     stack->setSpacing(4);
@@ -148,17 +168,10 @@ void MainWindow::createEventLog() {
     objective_->setToolTip("The objective and how it stands");
     stack->addWidget(objective_);
     events_ = new EventLog(side);
+    events_->setFocusPolicy(Qt::NoFocus);
     connect(events_, &EventLog::cellActivated, this, &MainWindow::centreBoardOn);
     stack->addWidget(events_, 1);
-    eventDock_ = new QDockWidget("Events", this);
-    eventDock_->setObjectName("VaskorrEventDock");
-    eventDock_->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetClosable);
-    eventDock_->setWidget(side);
-    eventDock_->setFocusPolicy(Qt::NoFocus);
-    events_->setFocusPolicy(Qt::NoFocus);
-    addDockWidget(Qt::RightDockWidgetArea, eventDock_);
-    side->setMinimumWidth(kEventLogWidth);
-    resizeDocks({eventDock_}, {kEventLogWidth}, Qt::Horizontal);
+    return side;
 }
 
 void MainWindow::showObjective() {
@@ -301,6 +314,9 @@ void MainWindow::createMenus() {
     orders->setObjectName("mnuOrders");
     for (QAction* action : orderActions_) orders->addAction(action);
 
+    viewMenu_ = new ViewMenu(*this, *board_);
+    menuBar()->addMenu(viewMenu_->menu());
+
     QMenu* options = menuBar()->addMenu("&Options");
     options->setObjectName("mnuOptions");
     QMenu* blips = options->addMenu("&Blips Per Turn");
@@ -324,18 +340,21 @@ void MainWindow::createMenus() {
 }
 
 // What the player chose in earlier sessions.
+// What the player chose in earlier sessions, put back without writing it again.
 void MainWindow::applySettings() {
-    QSettings settings;
+    const QSettings settings;
     const int blips = settings.value(kBlipsSetting, 1).toInt();
-    if (blips >= 1 && blips <= static_cast<int>(blipRateActions_.size()))
-        blipRateActions_[static_cast<std::size_t>(blips - 1)]->trigger();
+    for (const MenuControl& item : menuControls())
+        if (item.blipsPerTurn == blips && blips != 1) run(item.handler);
+    const QSignalBlocker quiet(soundAction_);
     soundAction_->setChecked(settings.value(kSoundSetting, true).toBool());
     platform_.sound().setEnabled(soundAction_->isChecked());
     const int volume = settings.value(kVolumeSetting, 100).toInt();
-    QAction* step = volumeActions_.back();
+    std::size_t step = kVolumeSteps.size() - 1;
     for (std::size_t k = 0; k < kVolumeSteps.size(); ++k)
-        if (kVolumeSteps[k] == volume) step = volumeActions_[k];
-    step->trigger();
+        if (kVolumeSteps[k] == volume) step = k;
+    volumeActions_[step]->setChecked(true);
+    platform_.sound().setVolume(kVolumeSteps[step]);
 }
 
 void MainWindow::run(const std::function<void(Game&)>& handler) {
@@ -514,6 +533,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     }
     game_.ended = true;
     if (BriefingWindow* briefing = platform_.briefing()) briefing->close();
+    saveWindowGeometry(*this);
     event->accept();
 }
 

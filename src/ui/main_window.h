@@ -17,9 +17,9 @@
 #include "state/random.h"
 
 class QAction;
-class QDockWidget;
 class QHBoxLayout;
 class QLabel;
+class QSplitter;
 
 namespace vaskorr::ui {
 
@@ -28,6 +28,7 @@ class ControlPanelWidget;
 class EventLog;
 class MessagePanel;
 class ScannerWidget;
+class ViewMenu;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -54,6 +55,7 @@ class MainWindow : public QMainWindow {
     EventLog* eventLog() const { return events_; }
     QLabel* objectiveStatusLabel() const { return objective_; }
     BoardView* board() const { return board_; }
+    ViewMenu* viewMenu() const { return viewMenu_; }
     bool scannerOnRight() const { return scannerOnRight_; }
     bool firstFramePainted() const { return firstFrame_; }
 
@@ -79,6 +81,8 @@ class MainWindow : public QMainWindow {
 
   private:
     QWidget* createCentralWidget();
+    QWidget* createPanelColumn(QWidget* parent);
+    QWidget* createEventLog(QWidget* parent);
     void createActions();
     void createOrderActions();
     void createSoundActions();
@@ -87,7 +91,6 @@ class MainWindow : public QMainWindow {
     void applySettings();
     bool moveBoardCursor(bool backwards);
     bool clickBoardCursor();
-    void createEventLog();
     void centreBoardOn(int x, int y);
     void showObjective();
     void afterHandler();
@@ -107,7 +110,7 @@ class MainWindow : public QMainWindow {
     ScannerWidget* scanner_ = nullptr;
     EventLog* events_ = nullptr;
     QLabel* objective_ = nullptr;
-    QDockWidget* eventDock_ = nullptr;
+    QSplitter* boardAndLog_ = nullptr;  // the board, and under it the objective and the log
     QHBoxLayout* compassRow_ = nullptr;
     bool scannerOnRight_ = true;
 
@@ -125,6 +128,7 @@ class MainWindow : public QMainWindow {
     std::array<QAction*, 4> blipRateActions_{};  // Normal, x2, x3, x4
     QAction* sightZoneAction_ = nullptr;
     QAction* aboutAction_ = nullptr;
+    ViewMenu* viewMenu_ = nullptr;
     QPointer<QDialog> about_;
 };
 

@@ -107,12 +107,6 @@ void drawCell(QPainter& painter, const GameState& s, int x, int y, int scale, in
 
 }  // namespace
 
-int scannerScale(const GameState& s, int width) {
-    if (s.board.maxX == 0 || s.board.maxY == 0) return 1;
-    const int m = std::max(s.board.maxX - s.board.minX + 2, s.board.maxY - s.board.minY + 2);
-    return std::max(1, width / std::max(1, m));
-}
-
 int entryDirection(const GameState& s, int x, int y) {
     if (y > 0 && floorAt(s, x, y - 1) != 0) return 0;
     if (x < 49 && floorAt(s, x + 1, y) != 0) return 1;

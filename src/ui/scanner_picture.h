@@ -4,6 +4,8 @@
 
 #include <QColor>
 
+#include "board/scanner.h"
+
 class QPainter;
 
 namespace vaskorr {
@@ -25,8 +27,7 @@ inline const QColor kClosedDoor(0, 0, 180);
 inline const QColor kFire(255, 128, 0);
 }  // namespace scanner_colours
 
-// Scanner units a cell for a scanner `width` units wide: the used area and a margin fit it.
-int scannerScale(const GameState& s, int width);
+using vaskorr::scannerScale;
 
 // The side on which an entry point or exit has its floor: 0 north, 1 east, 2 south, 3 west.
 int entryDirection(const GameState& s, int x, int y);

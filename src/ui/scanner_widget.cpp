@@ -23,12 +23,10 @@ void ScannerWidget::paintEvent(QPaintEvent*) {
 
 void ScannerWidget::mouseReleaseEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
-    if (event->button() == Qt::LeftButton) {
-        const int scale = scannerScale(state_, kSize);
-        emit centreRequested(at.x() / scale, at.y() / scale);
-    } else if (event->button() == Qt::RightButton) {
-        emit moveRequested();
-    }
+    const int button = event->button() == Qt::LeftButton    ? kMouseLeft
+                       : event->button() == Qt::RightButton ? kMouseRight
+                                                            : 0;
+    emit released(button, at.x(), at.y());
 }
 
 }  // namespace vaskorr::ui

@@ -1,25 +1,23 @@
-// pictScanner: the scanner on the main window. A left click asks to centre the view on the
-// cell under the pointer; a right click asks to move the scanner to its other place.
+// pictScanner: the scanner on the main window. A mouse release on it is handed on in scanner
+// units, for the game's scanner click (board/scanner.h).
 #pragma once
 
 #include <QWidget>
 
-namespace vaskorr {
-struct GameState;
-}
+#include "board/scanner.h"
 
 namespace vaskorr::ui {
 
 class ScannerWidget : public QWidget {
     Q_OBJECT
   public:
-    static constexpr int kSize = 160;  // scanner units = pixels
+    static constexpr int kSize = kScannerUnits;  // scanner units = pixels
 
     ScannerWidget(const GameState& state, QWidget* parent = nullptr);
 
   signals:
-    void centreRequested(int cellX, int cellY);
-    void moveRequested();
+    // Button 1 left, 2 right; (x, y) in scanner units.
+    void released(int button, int x, int y);
 
   protected:
     void paintEvent(QPaintEvent* event) override;

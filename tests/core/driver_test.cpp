@@ -29,6 +29,9 @@ TEST(Driver, MalformedLinesStopWithStatusTwoAndDoNothing) {
         "cell 1",
         "dump now",
         "load",
+        "scannerclick 5",
+        "scannerclick 5 5 left",
+        "scannerclick 5 5 right right",
     };
     for (const char* line : bad) {
         auto run = runScript(std::string("set marCP 3\n") + line + "\nset marCP 5\n");
@@ -39,6 +42,25 @@ TEST(Driver, MalformedLinesStopWithStatusTwoAndDoNothing) {
     // "rand 0.5 1.5" queued nothing: the die that follows comes from the seeded stream.
     auto run = runScript("rand 0.5 1.5\n");
     EXPECT_EQ(run.status, 2);
+}
+
+TEST(Driver, ACallThatEndsTheMissionStillPrintsItsLine) {
+    auto run = runScript("call ShowReport 1\ncall Loc_Tile 1 1\n");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    ASSERT_EQ(run.output.size(), 1u) << "commands after the end are skipped";
+    EXPECT_EQ(run.output[0], (Json{{"call", "ShowReport"}, {"result", nullptr}}));
+}
+
+TEST(Driver, AScannerClickCentresTheViewOrMovesTheScanner) {
+    // The empty board is 51 cells square: three scanner units a cell. A left click centres on the
+    // whole cell under it; a right click leaves the view alone.
+    auto run = runScript("scannerclick 62 92\ndump\nscannerclick 3 4 right\ndump\n");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    ASSERT_EQ(run.output.size(), 2u);
+    EXPECT_EQ(run.output[0]["vars"]["CenterX"], 20);
+    EXPECT_EQ(run.output[0]["vars"]["CenterY"], 30);
+    EXPECT_EQ(run.output[1]["vars"]["CenterX"], 20);
+    EXPECT_EQ(run.output[1]["vars"]["CenterY"], 30);
 }
 
 TEST(Driver, SetsAndReadsStateByTheGamesNames) {

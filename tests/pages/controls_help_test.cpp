@@ -34,10 +34,10 @@ std::string rowOf(const std::string& html, const std::string& caption) {
 TEST(ControlsHelp, NamesEveryKeyOfTheMainWindow) {
     const std::string html = helpPage();
     ASSERT_FALSE(html.empty());
-    // Typed characters, the keys going down, and the modifiers of board clicks.
+    // Typed characters, the keys going down, the modifiers of board clicks and the menus' keys.
     for (const char* key :
-         {"8", "6", "2", "4",  "9",  "3",    "1",     "7",  "b",    "d",     "n",
-          "e", "o", "c", "F1", "F2", "Left", "Right", "Up", "Down", "Shift", "Ctrl"}) {
+         {"8", "6", "2",  "4",  "9",    "3",     "1",  "7",    "b",     "d",    "n",  "e",
+          "o", "c", "F1", "F2", "Left", "Right", "Up", "Down", "Shift", "Ctrl", "F11"}) {
         EXPECT_NE(html.find(std::string("<kbd>") + key + "</kbd>"), std::string::npos) << key;
     }
 }

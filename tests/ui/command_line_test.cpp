@@ -22,40 +22,48 @@ void CommandLineTest::parses_data() {
     QTest::addColumn<bool>("version");
     QTest::addColumn<QString>("screenshot");
     QTest::addColumn<bool>("error");
-    QTest::newRow("nothing") << QStringList{} << "" << -1LL << false << false << "" << false;
+    QTest::addColumn<bool>("fullScreen");
+    QTest::newRow("nothing") << QStringList{} << "" << -1LL << false << false << "" << false
+                             << false;
     QTest::newRow("a map") << QStringList{"maps/11.map"} << "maps/11.map" << -1LL << false << false
-                           << "" << false;
+                           << "" << false << false;
     QTest::newRow("blanks joined")
         << QStringList{"my", "maps/first", "deck.map"} << "my maps/first deck.map" << -1LL << false
-        << false << "" << false;
+        << false << "" << false << false;
     QTest::newRow("seed then map") << QStringList{"--seed", "42", "maps/21.map"} << "maps/21.map"
-                                   << 42LL << false << false << "" << false;
+                                   << 42LL << false << false << "" << false << false;
     QTest::newRow("options only first")
         << QStringList{"maps/x.map", "--seed", "3"} << "maps/x.map --seed 3" << -1LL << false
-        << false << "" << false;
-    QTest::newRow("help") << QStringList{"--help"} << "" << -1LL << true << false << "" << false;
+        << false << "" << false << false;
+    QTest::newRow("help") << QStringList{"--help"} << "" << -1LL << true << false << "" << false
+                          << false;
     QTest::newRow("version") << QStringList{"--version"} << "" << -1LL << false << true << ""
-                             << false;
+                             << false << false;
     QTest::newRow("screenshot") << QStringList{"--screenshot", "shot.png", "m.map"} << "m.map"
-                                << -1LL << false << false << "shot.png" << false;
+                                << -1LL << false << false << "shot.png" << false << false;
+    QTest::newRow("full screen screenshot")
+        << QStringList{"--fullscreen", "--screenshot", "f.png", "m.map"} << "m.map" << -1LL << false
+        << false << "f.png" << false << true;
     QTest::newRow("seed without value")
-        << QStringList{"--seed"} << "" << -1LL << false << false << "" << true;
-    QTest::newRow("seed not a number")
-        << QStringList{"--seed", "x1", "m.map"} << "" << -1LL << false << false << "" << true;
-    QTest::newRow("dashes end the options")
-        << QStringList{"--", "--help"} << "--help" << -1LL << false << false << "" << false;
-    QTest::newRow("short help") << QStringList{"-h"} << "" << -1LL << true << false << "" << false;
+        << QStringList{"--seed"} << "" << -1LL << false << false << "" << true << false;
+    QTest::newRow("seed not a number") << QStringList{"--seed", "x1", "m.map"} << "" << -1LL
+                                       << false << false << "" << true << false;
+    QTest::newRow("dashes end the options") << QStringList{"--", "--help"} << "--help" << -1LL
+                                            << false << false << "" << false << false;
+    QTest::newRow("short help") << QStringList{"-h"} << "" << -1LL << true << false << "" << false
+                                << false;
     QTest::newRow("short version")
-        << QStringList{"-v"} << "" << -1LL << false << true << "" << false;
+        << QStringList{"-v"} << "" << -1LL << false << true << "" << false << false;
     QTest::newRow("option=value") << QStringList{"--seed=7", "--screenshot=a b.png", "m.map"}
-                                  << "m.map" << 7LL << false << false << "a b.png" << false;
-    QTest::newRow("unknown option is not a map")
-        << QStringList{"--sed", "5", "m.map"} << "" << -1LL << false << false << "" << true;
+                                  << "m.map" << 7LL << false << false << "a b.png" << false
+                                  << false;
+    QTest::newRow("unknown option is not a map") << QStringList{"--sed", "5", "m.map"} << "" << -1LL
+                                                 << false << false << "" << true << false;
     QTest::newRow("unknown short option")
-        << QStringList{"-x", "m.map"} << "" << -1LL << false << false << "" << true;
+        << QStringList{"-x", "m.map"} << "" << -1LL << false << false << "" << true << false;
     QTest::newRow("a map that looks like an option after --")
         << QStringList{"--seed", "2", "--", "-x", "deck.map"} << "-x deck.map" << 2LL << false
-        << false << "" << false;
+        << false << "" << false << false;
 }
 
 void CommandLineTest::parses() {
@@ -66,6 +74,7 @@ void CommandLineTest::parses() {
     QFETCH(bool, version);
     QFETCH(QString, screenshot);
     QFETCH(bool, error);
+    QFETCH(bool, fullScreen);
     const CommandLine line = parseCommandLine(args);
     QCOMPARE(!line.error.empty(), error);
     if (error) return;
@@ -75,6 +84,7 @@ void CommandLineTest::parses() {
     QCOMPARE(line.help, help);
     QCOMPARE(line.version, version);
     QCOMPARE(QString::fromStdString(line.screenshot), screenshot);
+    QCOMPARE(line.fullScreen, fullScreen);
 }
 
 QTEST_APPLESS_MAIN(CommandLineTest)

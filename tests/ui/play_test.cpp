@@ -97,7 +97,8 @@ void PlayTest::kesh1PlaysTurnsThroughTheButtons() {
     const int other = s.turn.selectedMarine + 1;
     const MarineRecord& marine = s.board.marines[static_cast<std::size_t>(other)];
     const QRect cell = cellRect(ViewWindow::of(s).mapToScreen(marine.x, marine.y));
-    QTest::mouseClick(window.board(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseClick(window.board(), Qt::LeftButton, {},
+                      window.board()->placement().toWidget(cell).center());
     QCOMPARE(int(s.turn.selectedMarine), other);
     QVERIFY(window.controlPanel()
                 ->findChild<QLabel*>("MarineName")
@@ -123,7 +124,8 @@ void PlayTest::toxinsChangeHandsThroughTheObjectButton() {
     const GameState& s = window.game().s;
     ControlPanelWidget* panel = window.controlPanel();
     QTest::mouseClick(panel->button(Button::Turn), Qt::LeftButton);  // Begin Mission
-    while (s.turn.selectedMarine != 4) QTest::mouseClick(panel->button(Button::NextMarine), Qt::LeftButton);
+    while (s.turn.selectedMarine != 4)
+        QTest::mouseClick(panel->button(Button::NextMarine), Qt::LeftButton);
 
     const MarineRecord& carrier = s.board.marines[4];
     QPushButton* object = panel->button(Button::MissionObject);

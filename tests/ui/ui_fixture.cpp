@@ -50,18 +50,19 @@ void ProgramFolder::writeFile(const QString& relative, const QByteArray& content
 
 namespace {
 
-// Settings stay out of the user's own, and every window starts from none: what one test chose
-// (a blip rate, a folder) must not reach the next.
-bool freshSettings() {
-    QStandardPaths::setTestModeEnabled(true);
-    QSettings().clear();
-    return true;
+std::unique_ptr<MainWindow> windowOn(const ProgramFolder& folder,
+                                     WindowUnderTest::Settings settings) {
+    QStandardPaths::setTestModeEnabled(true);  // settings stay out of the user's own
+    // Every window starts from no settings unless a test keeps them on purpose: what one test
+    // chose (a blip rate, a folder, a scale) must not reach the next.
+    if (settings == WindowUnderTest::Settings::Fresh) QSettings().clear();
+    return std::make_unique<MainWindow>(folder.path(), 1);
 }
 
 }  // namespace
 
-WindowUnderTest::WindowUnderTest(const ProgramFolder& folder)
-    : window((freshSettings(), std::make_unique<MainWindow>(folder.path(), 1))) {
+WindowUnderTest::WindowUnderTest(const ProgramFolder& folder, Settings settings)
+    : window(windowOn(folder, settings)) {
     window->platform().runBox = [this](QMessageBox& box) {
         boxes << box.text();
         return static_cast<int>(QMessageBox::Ok);

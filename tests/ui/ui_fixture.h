@@ -27,8 +27,11 @@ class ProgramFolder {
 };
 
 // A window on the folder, with fixed dice; message boxes are answered "OK" and their texts kept.
+// It starts where a first start would put it, unless it is to find the settings another window
+// left (its geometry, the board's scale).
 struct WindowUnderTest {
-    explicit WindowUnderTest(const ProgramFolder& folder);
+    enum class Settings { Fresh, Kept };
+    explicit WindowUnderTest(const ProgramFolder& folder, Settings settings = Settings::Fresh);
     // Opens the KESH 1 deck as the command line would; the squad is then being placed.
     void openKesh(const ProgramFolder& folder);
     // Clicks "Begin Mission".

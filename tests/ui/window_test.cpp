@@ -63,7 +63,7 @@ void WindowTest::captionAndMenus() {
     WindowUnderTest w(folder);
     QCOMPARE(w.window->windowTitle(), QString("Vaskorr-SP 1.0.9"));
     QCOMPARE(actionTexts(w.window->menuBar()->actions()),
-             QStringList({"&Game", "O&rders", "&Options", "&Help"}));
+             QStringList({"&Game", "O&rders", "&View", "&Options", "&Help"}));
     auto* game = w.window->menuBar()->findChild<QMenu*>("mnuGame");
     QVERIFY(game);
     QCOMPARE(actionTexts(game->actions()), QStringList({"&Open...", "&Save...", "&Load...", "E&xit"}));

@@ -134,6 +134,13 @@ int sceneScale() {
                : 1;
 }
 
+// The board at one of its pixels per screen pixel, as the tests of its pixels expect.
+void showAtItsOwnSize(BoardView& view) {
+    view.resize(kBoardWidth, kBoardHeight);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+}
+
 void sendMove(QWidget& w, QPoint p, Qt::MouseButtons buttons) {
     QMouseEvent move(QEvent::MouseMove, p, w.mapToGlobal(p), Qt::NoButton, buttons, Qt::NoModifier);
     QCoreApplication::sendEvent(&w, &move);
@@ -176,8 +183,7 @@ class BoardViewTest : public QObject {
         QCOMPARE(composeCell(game.s, 10, 10).images.size(), 6);  // floor, door, blood, flame,
                                                                  // toxins, sergeant
         BoardView view(game, images_);
-        view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        showAtItsOwnSize(view);
         const QImage shown = view.grab().toImage();
         const int scale = sceneScale();
         QCOMPARE(shown.size(), QSize(kBoardWidth, kBoardHeight) * scale);
@@ -215,8 +221,7 @@ class BoardViewTest : public QObject {
         Game game(platform, rng);
         game.s = scene();
         BoardView view(game, images_);
-        view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        showAtItsOwnSize(view);
         game.s.board.map.set(9, 10, kLayerObject, kObjectArchive);
         view.redrawCell(9, 10);
         QTest::qWait(20);
@@ -235,8 +240,7 @@ class BoardViewTest : public QObject {
         view.setClickHandler([&](Game&, int button, int shift, int x, int y) {
             clicks.push_back({button, shift, x, y});
         });
-        view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        showAtItsOwnSize(view);
 
         QTest::mouseRelease(&view, Qt::RightButton, Qt::ControlModifier, QPoint(100, 70));
         QCOMPARE(clicks.size(), std::size_t{1});
