@@ -3,8 +3,9 @@
 # Another map can be named: scripts/play.sh build/bin/maps/21.map
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
+scripts/install-deps.sh play
+# The game, its data and the tools that make the data; no tests, no benchmarks.
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DVASKORR_BUILD_BENCH=OFF
 cmake --build build -j"$(nproc)"
 
 map="${1:-build/bin/maps/11.map}"

@@ -27,6 +27,18 @@ std::string trim(const std::string& s) {
     return s.substr(b, e - b + 1);
 }
 
+// A box's text on one line of standard error: its line breaks become blanks.
+std::string oneLine(const std::string& text) {
+    std::string line;
+    for (char c : text) {
+        if (c != '\n')
+            line += c;
+        else if (!line.empty() && line.back() != ' ')
+            line += ' ';
+    }
+    return line;
+}
+
 std::vector<std::string> splitWords(const std::string& s) {
     std::vector<std::string> words;
     std::istringstream in(s);
@@ -260,7 +272,10 @@ Driver::Action Driver::parse(const std::string& command, const Words& args,
 Driver::Action Driver::parseLoad(const std::string& path) {
     if (path.empty()) throw Malformed("usage: load PATH");
     return [this, path] {
-        if (loadMission(game_, path)) platform_.redrawBoard();
+        if (loadMission(game_, path))
+            platform_.redrawBoard();
+        else
+            note("load refused: " + oneLine(platform_.boxes.back().text));
     };
 }
 

@@ -1,6 +1,7 @@
 // vaskorr-cli: the game without a window, driven by a script of commands, or playing random games.
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -9,6 +10,8 @@
 
 #include "cli/driver.h"
 #include "cli/random_play.h"
+#include "data_folder.h"
+#include "version.h"
 
 namespace {
 
@@ -27,18 +30,15 @@ constexpr const char* kUsage =
     "  --max-actions A     actions before a game stops unfinished (default 3000)\n"
     "  --max-turns T       turns before a game stops unfinished (default 60)\n"
     "  --script-out FILE   writes each game's lines to FILE as they run (for a crash)\n"
-    "  --help              this text\n";
+    "  --version, -v       prints the version\n"
+    "  --help, -h          prints this text\n"
+    "\n"
+    "The briefing pages are read from the game's data: beside the program, in ../share/vaskorr\n"
+    "from it, or in the folder that VASKORR_DATA_DIR names.\n";
 
 int usage() {
     std::cerr << kUsage;
     return vaskorr::cli::kExitMalformed;
-}
-
-std::string programFolder(const char* argv0) {
-    std::error_code ec;
-    auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec) self = std::filesystem::absolute(argv0, ec);
-    return self.parent_path().string();
 }
 
 std::optional<std::uint64_t> number(const char* text) {
@@ -62,6 +62,7 @@ struct Options {
     std::uint64_t games = 1;
     vaskorr::cli::RandomPlayOptions play;
     bool help = false;
+    bool version = false;
 };
 
 // Reads the command line; false on an unknown option, a missing or bad value.
@@ -75,8 +76,10 @@ bool parse(int argc, char** argv, Options& o) {
             if (!n || *n < 1 || *n > max) return std::nullopt;
             return n;
         };
-        if (arg == "--help") {
+        if (arg == "--help" || arg == "-h") {
             o.help = true;
+        } else if (arg == "--version" || arg == "-v") {
+            o.version = true;
         } else if (arg == "--seed") {
             const char* v = value();
             auto n = v ? number(v) : std::nullopt;
@@ -140,7 +143,18 @@ int main(int argc, char** argv) {
         std::cout << kUsage;
         return vaskorr::cli::kExitOk;
     }
-    const std::string folder = programFolder(argv[0]);
+    if (o.version) {
+        std::cout << "vaskorr-cli " VASKORR_VERSION "\n";
+        return vaskorr::cli::kExitOk;
+    }
+    const vaskorr::DataFolder data =
+        vaskorr::findDataFolder(vaskorr::runningProgramFolder(argc > 0 ? argv[0] : nullptr),
+                                std::getenv(vaskorr::kDataFolderVariable));
+    if (data.path.empty()) {
+        std::cerr << "vaskorr-cli: " << data.error << '\n';
+        return 1;
+    }
+    const std::string& folder = data.path;
     if (!o.randomMap.empty()) {
         if (!o.scriptPath.empty()) return usage();
         return randomPlay(o, folder);

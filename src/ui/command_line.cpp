@@ -1,5 +1,6 @@
 #include "command_line.h"
 
+#include <QCommandLineParser>
 #include <charconv>
 
 namespace vaskorr::ui {
@@ -13,70 +14,64 @@ std::optional<std::uint64_t> parseSeed(const std::string& text) {
     return value;
 }
 
-std::string joinFrom(const std::vector<std::string>& args, std::size_t first) {
-    std::string joined;
-    for (std::size_t k = first; k < args.size(); ++k) {
-        if (k > first) joined += ' ';
-        joined += args[k];
-    }
-    return joined;
+struct Options {
+    QCommandLineOption help{{"h", "help"}};
+    QCommandLineOption version{{"v", "version"}};
+    QCommandLineOption fullScreen{"fullscreen"};
+    QCommandLineOption seed{"seed", "", "N"};
+    QCommandLineOption screenshot{"screenshot", "", "FILE"};
+    QCommandLineOption quitAfterFirstFrame{"quit-after-first-frame"};
+};
+
+void readOptions(const QCommandLineParser& parser, const Options& o, CommandLine& line) {
+    line.help = parser.isSet(o.help);
+    line.version = parser.isSet(o.version);
+    line.fullScreen = parser.isSet(o.fullScreen);
+    line.quitAfterFirstFrame = parser.isSet(o.quitAfterFirstFrame);
+    line.screenshot = parser.value(o.screenshot).toStdString();
+    if (!parser.isSet(o.seed)) return;
+    const std::string value = parser.value(o.seed).toStdString();
+    line.seed = parseSeed(value);
+    if (!line.seed) line.error = "--seed needs a whole number, not \"" + value + "\"";
 }
 
 }  // namespace
 
-CommandLine parseCommandLine(const std::vector<std::string>& args) {
+CommandLine parseCommandLine(const QStringList& args) {
+    const Options o;
+    QCommandLineParser parser;
+    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+    parser.addOptions(
+        {o.help, o.version, o.fullScreen, o.seed, o.screenshot, o.quitAfterFirstFrame});
     CommandLine line;
-    std::size_t k = 0;
-    for (; k < args.size(); ++k) {
-        const std::string& arg = args[k];
-        if (arg == "--help") {
-            line.help = true;
-        } else if (arg == "--version") {
-            line.version = true;
-        } else if (arg == "--quit-after-first-frame") {
-            line.quitAfterFirstFrame = true;
-        } else if (arg == "--fullscreen") {
-            line.fullScreen = true;
-        } else if (arg == "--seed" || arg == "--screenshot") {
-            if (k + 1 >= args.size()) {
-                line.error = arg + " needs a value";
-                return line;
-            }
-            const std::string& value = args[++k];
-            if (arg == "--screenshot") {
-                line.screenshot = value;
-            } else if (auto seed = parseSeed(value)) {
-                line.seed = seed;
-            } else {
-                line.error = "--seed needs a whole number, not \"" + value + "\"";
-                return line;
-            }
-        } else if (arg == "--") {
-            ++k;
-            break;
-        } else {
-            break;
-        }
+    // The parser expects the program's name first.
+    if (!parser.parse(QStringList{"vaskorr"} + args)) {
+        line.error = parser.errorText().toStdString();
+        return line;
     }
-    line.mapPath = joinFrom(args, k);
+    readOptions(parser, o, line);
+    line.mapPath = parser.positionalArguments().join(' ').toStdString();
     return line;
 }
 
 std::string usageText() {
-    return "usage: vaskorr [--seed N] [--fullscreen] [--screenshot FILE] [--quit-after-first-frame]\n"
-           "               [MAP]\n"
+    return "usage: vaskorr [OPTION]... [--] [MAP]\n"
            "\n"
-           "Starts the game; MAP (for example maps/11.map beside the program) opens a mission at\n"
-           "once, otherwise the mission chooser lists the campaigns' missions. Everything after the\n"
-           "options is the map's path, spaces included.\n"
+           "Starts the game; MAP (a .map file, such as the missions in the game's maps/ folder)\n"
+           "opens a mission at once, otherwise the mission chooser lists the campaigns' missions.\n"
+           "Everything after the options is the map's path, spaces included; -- ends the options.\n"
            "\n"
-           "  --seed N           roll the dice from seed N (the same seed plays the same game)\n"
+           "  --seed=N           roll the dice from seed N (the same seed plays the same game)\n"
            "  --fullscreen       open the window full screen (F11 leaves it)\n"
-           "  --screenshot FILE  save a picture of the window after it is first drawn, then quit\n"
+           "  --screenshot=FILE  save a picture of the window after it is first drawn, then quit\n"
            "  --quit-after-first-frame\n"
            "                     quit as soon as the window is first drawn (to time the start)\n"
-           "  --version          print the version\n"
-           "  --help             print this text\n";
+           "  -v, --version      print the version\n"
+           "  -h, --help         print this text\n"
+           "Qt's own options, such as -platform NAME, are understood too.\n"
+           "\n"
+           "The game reads its pictures, sounds, maps and pages beside the program, in\n"
+           "../share/vaskorr from it, or in the folder that VASKORR_DATA_DIR names.\n";
 }
 
 }  // namespace vaskorr::ui

@@ -1,10 +1,10 @@
 // The program's command line: a few options first, then the map path, taken whole.
 #pragma once
 
+#include <QStringList>
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace vaskorr::ui {
 
@@ -17,11 +17,15 @@ struct CommandLine {
     bool quitAfterFirstFrame = false;   // end as soon as the board is first painted (timing)
     std::string mapPath;                // everything after the options, joined with blanks
     std::string error;                  // non-empty when the options cannot be understood
+
+    // Nobody is there to answer a box: the run ends on its own after the first frame.
+    bool unattended() const { return !screenshot.empty() || quitAfterFirstFrame; }
 };
 
-// Reads the arguments after the program's name. Options are understood only before the first
-// word that is not one; from there on every word belongs to the map path.
-CommandLine parseCommandLine(const std::vector<std::string>& args);
+// Reads the arguments after the program's name, by the usual conventions (`-h`, `--seed=N` or
+// `--seed N`, `--` ends the options). Options are understood only before the first word that is
+// not one; from there on every word belongs to the map path. An unknown option is an error.
+CommandLine parseCommandLine(const QStringList& args);
 
 // The text --help prints.
 std::string usageText();

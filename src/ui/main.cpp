@@ -1,15 +1,18 @@
 // vaskorr: the desktop window of the game.
 #include <QApplication>
 #include <QDir>
+#include <QIcon>
 #include <QMessageBox>
 #include <QPainter>
 #include <QTimer>
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 
 #include "campaign_flow.h"
 #include "command_line.h"
+#include "data_folder.h"
 #include "main_window.h"
 #include "message_panel.h"
 #include "mission_chooser.h"
@@ -20,24 +23,58 @@ namespace {
 
 using vaskorr::ui::CommandLine;
 
-std::vector<std::string> arguments(int argc, char** argv) {
-    return {argv + (argc > 0 ? 1 : 0), argv + argc};
+QStringList arguments(int argc, char** argv) {
+    QStringList words;
+    for (int k = 1; k < argc; ++k) words << QString::fromLocal8Bit(argv[k]);
+    return words;
 }
 
-bool haveDisplay() {
+// Help, the version, or a refused command line: answered at once, without a window.
+std::optional<int> answerWithoutWindow(const CommandLine& line) {
+    if (!line.error.empty()) {
+        std::cerr << "vaskorr: " << line.error << "\n\n" << vaskorr::ui::usageText();
+        return 2;
+    }
+    if (line.help) {
+        std::cout << vaskorr::ui::usageText();
+        return 0;
+    }
+    if (line.version) {
+        std::cout << "Vaskorr-SP " VASKORR_VERSION "\n";
+        return 0;
+    }
+    return std::nullopt;
+}
+
+// A display is named in the environment, or a platform on the command line (-platform NAME).
+bool haveDisplay(const QStringList& args) {
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         if (const char* value = std::getenv(name); value && *value) return true;
-    return false;
+    return args.contains("-platform") || args.contains("--platform");
+}
+
+// The icon from the desktop's theme once installed; in a build, the one drawn beside bin/.
+QIcon programIcon(const QString& dataFolder) {
+    const QString drawn = QStringLiteral("%1/../icons/hicolor/256x256/apps/%2.png")
+                              .arg(dataFolder, QStringLiteral(VASKORR_APP_ID));
+    return QIcon::fromTheme(VASKORR_APP_ID, QIcon(drawn));
 }
 
 std::uint64_t clockSeed() {
     return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
-// A missing bitmap or an unreadable map on the command line stops the program with a message.
-int stop(const QString& message) {
+// With --screenshot or --quit-after-first-frame, or on the offscreen platform, nobody is there to
+// close a box: it would wait for ever.
+bool nobodyToAnswer(const CommandLine& line) {
+    return line.unattended() || QGuiApplication::platformName() == "offscreen";
+}
+
+// A missing bitmap or an unreadable map on the command line stops the program with a message,
+// also in a box when someone is there to close it.
+int stop(const QString& message, const CommandLine& line) {
     std::cerr << "vaskorr: " << message.toStdString() << '\n';
-    QMessageBox::critical(nullptr, vaskorr::kMapErrorTitle, message);
+    if (!nobodyToAnswer(line)) QMessageBox::critical(nullptr, vaskorr::kMapErrorTitle, message);
     return 1;
 }
 
@@ -51,6 +88,17 @@ QPixmap windowPicture(vaskorr::ui::MainWindow& window) {
     painter.drawPixmap((picture.width() - dialog.width()) / 2,
                        (picture.height() - dialog.height()) / 2, dialog);
     return picture;
+}
+
+// The game's own boxes, when nobody can answer them, go to standard error and are answered at
+// once: OK, or no to a question.
+void answerBoxesOnStandardError(vaskorr::ui::MainWindow& window) {
+    window.platform().runBox = [](QMessageBox& box) {
+        std::cerr << "vaskorr: " << box.windowTitle().toStdString() << ": "
+                  << box.text().toStdString() << '\n';
+        return box.standardButtons().testFlag(QMessageBox::No) ? int(QMessageBox::No)
+                                                               : int(QMessageBox::Ok);
+    };
 }
 
 // Saves a picture of the window once the board has been painted, then ends the program.
@@ -69,24 +117,16 @@ void takeScreenshotWhenDrawn(vaskorr::ui::MainWindow& window, const QString& fil
 }  // namespace
 
 int main(int argc, char** argv) {
-    CommandLine line = vaskorr::ui::parseCommandLine(arguments(argc, argv));
-    if (!line.error.empty()) {
-        std::cerr << "vaskorr: " << line.error << "\n\n" << vaskorr::ui::usageText();
-        return 2;
-    }
-    if (line.help) {
-        std::cout << vaskorr::ui::usageText();
-        return 0;
-    }
-    if (line.version) {
-        std::cout << "Vaskorr-SP " VASKORR_VERSION "\n";
-        return 0;
-    }
-    if (!haveDisplay()) {
+    // Before Qt has taken out its own options (-platform, -style...) an unknown one may be Qt's:
+    // it is refused here only when no window could open anyway.
+    const CommandLine raw = vaskorr::ui::parseCommandLine(arguments(argc, argv));
+    const bool display = haveDisplay(arguments(argc, argv));
+    if (raw.error.empty() || !display)
+        if (auto status = answerWithoutWindow(raw)) return *status;
+    if (!display) {
         std::cerr << "vaskorr: there is no display to open the window on.\n"
                      "Start it from a desktop session, or without a screen through a virtual one:\n"
-                     "    xvfb-run -s \"-screen 0 1280x800x24\" build/bin/vaskorr "
-                     "build/bin/maps/11.map\n";
+                     "    xvfb-run -s \"-screen 0 1280x800x24\" vaskorr MAP\n";
         return 1;
     }
 
@@ -94,13 +134,20 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("Vaskorr");
     QApplication::setOrganizationName("Vaskorr");
     QApplication::setApplicationVersion(VASKORR_VERSION);
-    // Qt may have taken its own options out of the arguments: read the map path again.
-    line = vaskorr::ui::parseCommandLine(arguments(argc, argv));
+    QGuiApplication::setDesktopFileName(VASKORR_APP_ID);
+    const CommandLine line = vaskorr::ui::parseCommandLine(arguments(argc, argv));
+    if (auto status = answerWithoutWindow(line)) return *status;
+    const vaskorr::DataFolder data =
+        vaskorr::findDataFolder(vaskorr::runningProgramFolder(argc > 0 ? argv[0] : nullptr),
+                                std::getenv(vaskorr::kDataFolderVariable));
+    if (data.path.empty()) return stop(QString::fromStdString(data.error), line);
+    QApplication::setWindowIcon(programIcon(QString::fromStdString(data.path)));
 
-    vaskorr::ui::MainWindow window(QCoreApplication::applicationDirPath(),
+    vaskorr::ui::MainWindow window(QString::fromStdString(data.path),
                                    line.seed.value_or(clockSeed()));
     QString artError;
-    if (!window.loadArt(artError)) return stop(artError);
+    if (!window.loadArt(artError)) return stop(artError, line);
+    if (nobodyToAnswer(line)) answerBoxesOnStandardError(window);
     if (!line.screenshot.empty())
         takeScreenshotWhenDrawn(window, QString::fromStdString(line.screenshot));
     else if (line.quitAfterFirstFrame)
@@ -111,7 +158,8 @@ int main(int argc, char** argv) {
     else
         window.show();
     std::string mapError;
-    if (!window.formLoad(line.mapPath, mapError)) return stop(QString::fromStdString(mapError));
+    if (!window.formLoad(line.mapPath, mapError))
+        return stop(QString::fromStdString(mapError), line);
     // Without a map to open, the player chooses a mission.
     if (line.mapPath.empty()) window.campaign()->showChooser();
     return app.exec();

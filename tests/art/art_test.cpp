@@ -1,6 +1,7 @@
 // The generated board art: the files the game loads exist as 24-bit BMPs of the right size,
 // pictures laid over others carry the transparency key while whole cells never do, facings
-// are true quarter turns, and cut rings are the full ring less its cut edge.
+// are true quarter turns, and cut rings are the full ring less its cut edge. The program's icon
+// comes out at every size of the icon theme.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -14,6 +15,7 @@
 
 #include "canvas.h"
 #include "catalogue.h"
+#include "icon.h"
 
 namespace {
 
@@ -238,6 +240,72 @@ TEST(ArtOutput, UnwritableFolderGivesAMessage) {
     QString error;
     EXPECT_FALSE(vaskorr::art::writeAllBitmaps(blocker + "/bmp", &error));
     EXPECT_FALSE(error.isEmpty());
+}
+
+// The file as the game's loader expects it, byte for byte: a 40-byte header, 24 bits a pixel in
+// blue-green-red order, rows bottom-up and padded to four bytes, 72 dots per inch.
+TEST(ArtOutput, BmpBytesAreTheClassicUncompressed24BitLayout) {
+    QImage picture(2, 2, QImage::Format_ARGB32);
+    picture.setPixel(0, 0, qRgb(1, 2, 3));
+    picture.setPixel(1, 0, qRgb(4, 5, 6));
+    picture.setPixel(0, 1, qRgb(7, 8, 9));
+    picture.setPixel(1, 1, qRgba(10, 11, 12, 0));  // alpha is dropped, the colour kept
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/p.bmp";
+    QString error;
+    ASSERT_TRUE(vaskorr::art::writeBmp24(picture, path, &error)) << error.toStdString();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    const unsigned char expected[] = {
+        'B', 'M', 70, 0,  0,    0,    0, 0, 0,    0,    54, 0, 0, 0,  // file header
+        40,  0,   0,  0,  2,    0,    0, 0, 2,    0,    0,  0, 1, 0, 24, 0,
+        0,   0,   0,  0,                                                     // size, planes, bits
+        16,  0,   0,  0,  0x13, 0x0b, 0, 0, 0x13, 0x0b, 0,  0, 0, 0, 0,  0,  // 2835 dots a metre
+        0,   0,   0,  0,                                                     // colours
+        9,   8,   7,  12, 11,   10,   0, 0,                                  // bottom row first
+        3,   2,   1,  6,  5,    4,    0, 0};
+    ASSERT_EQ(bytes.size(), static_cast<qsizetype>(sizeof expected));
+    for (std::size_t k = 0; k < sizeof expected; ++k)
+        EXPECT_EQ(static_cast<unsigned char>(bytes[static_cast<qsizetype>(k)]), expected[k])
+            << "byte " << k;
+}
+
+// A quarter turn moves pixel (x, y) of a w x h picture to (h - 1 - y, x), exactly, with no
+// smoothing: checked on a picture that is neither square nor symmetric.
+TEST(ArtOutput, QuarterTurnsMovePixelsExactly) {
+    QImage picture(3, 2, QImage::Format_RGB32);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x) picture.setPixel(x, y, qRgb(40 * x, 100 * y, 7));
+    QImage reference = picture;
+    for (int turns = 1; turns <= 4; ++turns) {
+        QImage next(reference.height(), reference.width(), reference.format());
+        for (int y = 0; y < reference.height(); ++y)
+            for (int x = 0; x < reference.width(); ++x)
+                next.setPixel(reference.height() - 1 - y, x, reference.pixel(x, y));
+        reference = next;
+        EXPECT_EQ(vaskorr::art::turnedClockwise(picture, turns), reference) << turns;
+    }
+    EXPECT_EQ(vaskorr::art::turnedClockwise(picture, -1),
+              vaskorr::art::turnedClockwise(picture, 3));
+}
+
+// The program's icon at every theme size: square, see-through at its corners (the plate is
+// rounded), solid in its middle, and written where the theme looks for it.
+TEST(ArtOutput, IconsAreDrawnAtEveryThemeSize) {
+    QTemporaryDir dir;
+    QString error;
+    ASSERT_TRUE(vaskorr::art::writeIcons(dir.path(), "test.icon", &error)) << error.toStdString();
+    for (int size : vaskorr::art::kIconSizes) {
+        const QString path =
+            QStringLiteral("%1/%2x%2/apps/test.icon.png").arg(dir.path()).arg(size);
+        const QImage icon(path);
+        ASSERT_FALSE(icon.isNull()) << path.toStdString();
+        EXPECT_EQ(icon.size(), QSize(size, size));
+        EXPECT_TRUE(icon.hasAlphaChannel());
+        EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0) << size;
+        EXPECT_EQ(qAlpha(icon.pixel(size / 2, size / 2)), 255) << size;
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // file, however broken, crashes the game or changes a game in progress.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "harness.h"
@@ -103,6 +104,11 @@ TEST(Loader, ARefusedFileChangesNothingAndIsReportedInABox) {
         ASSERT_EQ(boxes.size(), 1u) << path;
         EXPECT_NE(boxes[0]["text"].get<std::string>().find(path), std::string::npos);
         EXPECT_TRUE(boxes[0]["answer"].is_null());
+        // Standard error says so too, on one line that names the file.
+        EXPECT_NE(run.errors.find("line 4: load refused: The file"), std::string::npos)
+            << run.errors;
+        EXPECT_NE(run.errors.find(path), std::string::npos) << run.errors;
+        EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << run.errors;
     }
 }
 

@@ -50,6 +50,20 @@ void CommandLineTest::parses_data() {
                                        << false << false << "" << true << false;
     QTest::newRow("dashes end the options") << QStringList{"--", "--help"} << "--help" << -1LL
                                             << false << false << "" << false << false;
+    QTest::newRow("short help") << QStringList{"-h"} << "" << -1LL << true << false << "" << false
+                                << false;
+    QTest::newRow("short version")
+        << QStringList{"-v"} << "" << -1LL << false << true << "" << false << false;
+    QTest::newRow("option=value") << QStringList{"--seed=7", "--screenshot=a b.png", "m.map"}
+                                  << "m.map" << 7LL << false << false << "a b.png" << false
+                                  << false;
+    QTest::newRow("unknown option is not a map") << QStringList{"--sed", "5", "m.map"} << "" << -1LL
+                                                 << false << false << "" << true << false;
+    QTest::newRow("unknown short option")
+        << QStringList{"-x", "m.map"} << "" << -1LL << false << false << "" << true << false;
+    QTest::newRow("a map that looks like an option after --")
+        << QStringList{"--seed", "2", "--", "-x", "deck.map"} << "-x deck.map" << 2LL << false
+        << false << "" << false << false;
 }
 
 void CommandLineTest::parses() {
@@ -61,9 +75,7 @@ void CommandLineTest::parses() {
     QFETCH(QString, screenshot);
     QFETCH(bool, error);
     QFETCH(bool, fullScreen);
-    std::vector<std::string> words;
-    for (const QString& arg : args) words.push_back(arg.toStdString());
-    const CommandLine line = parseCommandLine(words);
+    const CommandLine line = parseCommandLine(args);
     QCOMPARE(!line.error.empty(), error);
     if (error) return;
     QCOMPARE(QString::fromStdString(line.mapPath), mapPath);

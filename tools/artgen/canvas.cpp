@@ -1,5 +1,6 @@
 #include "canvas.h"
 
+#include <QTransform>
 #include <algorithm>
 #include <cmath>
 
@@ -101,17 +102,8 @@ QImage keyToAlpha(const QImage& keyed) {
 
 QImage turnedClockwise(const QImage& image, int quarterTurns) {
     const int turns = ((quarterTurns % 4) + 4) % 4;
-    QImage result = image;
-    for (int t = 0; t < turns; ++t) {
-        QImage next(result.height(), result.width(), result.format());
-        for (int y = 0; y < result.height(); ++y) {
-            for (int x = 0; x < result.width(); ++x) {
-                next.setPixel(result.height() - 1 - y, x, result.pixel(x, y));
-            }
-        }
-        result = next;
-    }
-    return result;
+    if (turns == 0) return image;
+    return image.transformed(QTransform().rotate(90.0 * turns));
 }
 
 double noise(int x, int y, std::uint32_t seed) {

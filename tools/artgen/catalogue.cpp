@@ -1,7 +1,7 @@
 #include "catalogue.h"
 
 #include <QDir>
-#include <QFile>
+#include <QImageWriter>
 #include <array>
 #include <map>
 #include <set>
@@ -199,12 +199,6 @@ const TableBuilder& table() {
     return built;
 }
 
-void putLittleEndian(QByteArray& bytes, int offset, std::uint32_t value, int size) {
-    for (int i = 0; i < size; ++i) {
-        bytes[offset + i] = static_cast<char>((value >> (8 * i)) & 0xFFu);
-    }
-}
-
 }  // namespace
 
 const std::vector<ImageListEntry>& imageLists() {
@@ -223,34 +217,13 @@ QImage drawBitmap(const std::string& file) {
 }
 
 bool writeBmp24(const QImage& image, const QString& path, QString* error) {
-    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
-    const int rowBytes = (rgb.width() * 3 + 3) / 4 * 4;
-    const int pixelBytes = rowBytes * rgb.height();
-    QByteArray bytes(54 + pixelBytes, '\0');
-    bytes[0] = 'B';
-    bytes[1] = 'M';
-    putLittleEndian(bytes, 2, static_cast<std::uint32_t>(bytes.size()), 4);
-    putLittleEndian(bytes, 10, 54, 4);
-    putLittleEndian(bytes, 14, 40, 4);
-    putLittleEndian(bytes, 18, static_cast<std::uint32_t>(rgb.width()), 4);
-    putLittleEndian(bytes, 22, static_cast<std::uint32_t>(rgb.height()), 4);
-    putLittleEndian(bytes, 26, 1, 2);
-    putLittleEndian(bytes, 28, 24, 2);
-    putLittleEndian(bytes, 34, static_cast<std::uint32_t>(pixelBytes), 4);
-    putLittleEndian(bytes, 38, 2835, 4);  // 72 dots per inch, both ways
-    putLittleEndian(bytes, 42, 2835, 4);
-    for (int y = 0; y < rgb.height(); ++y) {
-        const int row = 54 + (rgb.height() - 1 - y) * rowBytes;  // bottom-up rows
-        for (int x = 0; x < rgb.width(); ++x) {
-            const QRgb p = rgb.pixel(x, y);
-            bytes[row + x * 3] = static_cast<char>(qBlue(p));
-            bytes[row + x * 3 + 1] = static_cast<char>(qGreen(p));
-            bytes[row + x * 3 + 2] = static_cast<char>(qRed(p));
-        }
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
-        if (error) *error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
+    // Qt writes a picture without alpha as an uncompressed 24-bit BMP, bottom-up, at 72 dpi.
+    QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    rgb.setDotsPerMeterX(2835);
+    rgb.setDotsPerMeterY(2835);
+    QImageWriter writer(path, "bmp");
+    if (!writer.write(rgb)) {
+        if (error) *error = QStringLiteral("cannot write %1: %2").arg(path, writer.errorString());
         return false;
     }
     return true;

@@ -2,12 +2,14 @@
 //
 //   vaskorr-artgen OUTDIR           writes all bitmaps (24-bit BMP) into OUTDIR
 //   vaskorr-artgen --sheet OUT.png  writes the labelled contact sheet for review
+//   vaskorr-artgen --icons DIR NAME writes the program's icon as DIR/NxN/apps/NAME.png
 #include <QGuiApplication>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "catalogue.h"
+#include "icon.h"
 #include "sheet.h"
 
 namespace {
@@ -15,7 +17,8 @@ namespace {
 int usage() {
     std::fprintf(stderr,
                  "usage: vaskorr-artgen OUTDIR\n"
-                 "       vaskorr-artgen --sheet OUT.png\n");
+                 "       vaskorr-artgen --sheet OUT.png\n"
+                 "       vaskorr-artgen --icons DIR NAME\n");
     return 2;
 }
 
@@ -34,6 +37,10 @@ int main(int argc, char* argv[]) {
     QString error;
     if (args.size() == 2 && args[0] == QStringLiteral("--sheet")) {
         if (!vaskorr::art::writeContactSheet(args[1], &error)) return fail(error);
+        return 0;
+    }
+    if (args.size() == 3 && args[0] == QStringLiteral("--icons")) {
+        if (!vaskorr::art::writeIcons(args[1], args[2], &error)) return fail(error);
         return 0;
     }
     if (args.size() != 1 || args[0].startsWith(QStringLiteral("-"))) return usage();
