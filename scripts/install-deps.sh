@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs from Debian's packages what is missing for Vaskorr, and only that.
 #   install-deps.sh play   what building and playing the game need
 #   install-deps.sh        that, and what the tests, benchmarks and packaging need

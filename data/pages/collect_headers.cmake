@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Gathers the head of every mission text (its "# CAMPAIGN N: blurb" comment, its title and its
 # objective) into one text that the game compiles in as its mission catalogue:
 #   cmake -DMISSIONS_DIR=data/pages/missions -DOUTPUT=catalogue.txt -P collect_headers.cmake

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The headless driver: reads commands line by line and performs them on one game exactly as the
 // window's handlers would, printing JSON on request.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding the game's data (bmp/, sound/, maps/, ctrlhelp.html) on the machine. A build keeps it
 // beside the programs; an install in share/vaskorr, beside the programs' bin/; a player or a
 // packager may point elsewhere with VASKORR_DATA_DIR. The game only reads from it.

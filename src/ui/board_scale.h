@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the board picture (the 31 x 18 cells of the view, 992 x 576 pixels) is laid into a widget
 // of any size. The whole view always shows; only the size of a cell on the screen changes. From
 // 32 device pixels up a cell is a whole number of device pixels and the art is drawn nearest

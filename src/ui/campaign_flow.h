@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The campaigns around the missions in the window: the mission chooser at start, from the menu and
 // after every mission; the player's record of results; the automatic save of the mission under way
 // at the start of each marine phase and when the window closes, and its resumption.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mission chooser: the three campaigns with their six missions each (title, objective, blurb
 // and what the player achieved), and the ways into a game: play the selected mission, resume its
 // automatic save, resume the one of another map, or open a map file. It only asks; the campaign

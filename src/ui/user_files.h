@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The files the window keeps for the player between runs, in the user's data folder
 // (QStandardPaths::AppDataLocation): the campaign progress and one automatic save per mission.
 #pragma once

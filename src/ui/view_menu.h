@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The View menu: the board's scale (Fit, or one of the whole scales the screen has room for) and
 // Full Screen (F11). The scale chosen is kept in the settings.
 #pragma once

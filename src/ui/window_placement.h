@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's place on the desktop and the board's scale, kept in the settings from one game to
 // the next. A geometry that no longer fits the screens (a monitor gone, a smaller desktop) gives
 // way to a default that does.

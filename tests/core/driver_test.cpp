@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The driver's contract: malformed lines stop the run with status 2 and do nothing; notes go to
 // the error stream; the same seed and script give the same output.
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A program's --help and its manual page name the same options, and --version prints the version
 # the page is headed with.
 # usage: help_matches_manual.sh PROGRAM MANUAL_PAGE VERSION

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a fresh prefix and runs the installed programs there: the window on the
 # offscreen platform with --screenshot, the driver on an installed map. Both must take their data
 # from the prefix's share/vaskorr (the programs were copied away from the build's bin/, and the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The files the desktop reads, through the validators distributions use, and the manual pages as
 # man shows them: no warning from any of them.
 # usage: validate_desktop_files.sh DESKTOP_FILE METAINFO_FILE MANUAL_PAGE...

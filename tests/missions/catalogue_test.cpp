@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mission catalogue the chooser lists, as built from the briefing texts' head lines, and the
 // order in which the campaigns go on.
 #include <gtest/gtest.h>

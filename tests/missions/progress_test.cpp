@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The record of results kept between runs: read back as written, counted as missions end, and any
 // damaged or forged text refused whole rather than half believed.
 #include <gtest/gtest.h>

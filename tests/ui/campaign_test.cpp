@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The campaigns in the window: the mission chooser, the record of results kept between runs, the
 // way on after a mission's report, and the automatic save that Resume brings back.
 #include <QDir>

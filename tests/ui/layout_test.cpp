@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window at any size: the board scaled to what the panel column leaves it (crisp from its own
 // size up, smooth below), clicks mapped back to the board's pixels, nothing overlapping at
 // 1024 x 600, the View menu's scales and full screen, and the geometry and scale kept from one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's icon for the desktop's menus and the window frame: a deck scanner with blips,
 // drawn from vectors at each size the icon theme asks for.
 #pragma once

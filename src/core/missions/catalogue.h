@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The eighteen shipped missions as the mission chooser lists them: campaign, number, title,
 // objective and a one-line blurb, read from the head lines of the briefing texts compiled in.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the player has achieved in the shipped missions, kept between runs: per mission how often
 // it was won, lost and drawn and the fewest turns of a win. The window keeps it in a small text
 // file; this is its reading, writing and bookkeeping, without any file access.
