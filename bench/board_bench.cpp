@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cost of drawing the board: composing the pictures of every cell of the 31 x 18 view (what
 // the full redraw asks of the core), one cell (a single-cell redraw), and, where the desktop
 // library is built, the whole redraw with the real bitmaps into the 992 x 576 board picture.

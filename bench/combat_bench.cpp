@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One fireAtFrontalZone scan: the selected marine looks over the whole used area for Skarrid in his
 // frontal zone and rings every one it finds.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How fast a map goes from bytes into a fresh game, and the cost of a full state dump.
 #include <benchmark/benchmark.h>
 

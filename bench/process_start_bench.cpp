@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up as the player sees it: whole processes, from launch to the first painted frame, on the
 // offscreen platform. The game (with a mission on the command line, and without one) is timed
 // against a bare Qt window that paints one frame; the "floor" counter of each game run is its time

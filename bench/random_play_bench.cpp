@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random play of all eighteen missions, one fixed seed each, through the driver exactly as
 // `vaskorr-cli --random-play` plays them (invariants checked after every action). Prints the
 // signature line "Bench: N actions, M ms" once: N actions over the whole set in M wall

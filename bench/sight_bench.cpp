@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cost of line of sight: one sightGradeOfWorkingCells call on a ship-like board and on an open
 // hall where every scan runs to the edge, and one revealSeenBlips pass with 27 blips on the board
 // and 10 marines that see none of them (the pass that follows every marine action).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One whole Skarrid phase on a mission map with the tables full: 27 blips and 32 Skarrid on the
 // board and ten marines to go for (reinforcements, the reveal-and-move passes, the blips' moves).
 // Reported per phase: the median and the worst of the timed phases, in microseconds.

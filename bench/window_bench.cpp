@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up of the desktop window: from creating the main window (bitmaps loaded, KESH 1 opened
 // from the command line, the window shown) to the first painted frame of the board. Drawn off
 // screen, where the desktop library is built.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks that includes between the core's folders point one way: down the levels of the layers
 # file. A folder may include its own headers and those of any lower level; folders on one level
 # do not include each other; nothing includes upwards or out of the core. A source file in a

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Compares two folders of driver script logs (VASKORR_SCRIPT_LOG) and lists the differences.
 
     VASKORR_SCRIPT_LOG=/tmp/before ctest --test-dir build      # on the old code

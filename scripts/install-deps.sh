@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what building, playing and testing Vaskorr needs, from Debian's packages, and only
 # what is missing. Run as root (or with sudo available).
 set -euo pipefail
@@ -8,6 +9,7 @@ packages=(
   qt6-base-dev qt6-multimedia-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev nlohmann-json3-dev
   xvfb xauth
+  clang libclang-rt-14-dev
 )
 
 missing=()

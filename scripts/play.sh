@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds, and starts the game on the first mission (KESH 1).
 # Another map can be named: scripts/play.sh build/bin/maps/21.map
 set -euo pipefail

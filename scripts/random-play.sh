@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Random play of all eighteen missions in the sanitizer build (address and undefined behaviour,
 # as the second build of scripts/test.sh): SEEDS_PER_MISSION games a map (default 56), seeds
 # 1, 2, ..., random legal actions, the game's invariants checked after every action. Prints a

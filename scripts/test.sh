@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds, and runs every test, with warnings as errors: once in a
 # release build, once in a debug build with the address and undefined-behaviour sanitizers and the
 # standard library's own assertions.

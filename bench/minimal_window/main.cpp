@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor of a desktop program's start-up: a Qt window that paints one frame and quits. The
 // start-up benchmark times the game against it.
 #include <QApplication>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds one page of the game's briefing window from its source, the shared frame and style sheet.
 #
 #   cmake -DPAGES=<data/pages> -DSOURCE=ctrlhelp.body.html -DOUTPUT=ctrlhelp.html -P assemble_page.cmake

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Turns a text file into a C++ source holding it as a raw string literal, so that the game needs
 # no file at run time:
 #   cmake -DINPUT=names.txt -DOUTPUT=names.cpp -DSYMBOL=names -P embed_text.cmake

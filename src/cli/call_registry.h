@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each subsystem registers its procedures for the driver's `call` command in a file of its own.
 #pragma once
 

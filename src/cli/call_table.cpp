@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/call_table.h"
 
 #include "cli/call_registry.h"

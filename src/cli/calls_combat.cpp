@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Procedures of combat: ranged fire and its dice, kills, close assault, overwatch fire, the flamer
 // and fire on the board.
 #include "board/kills.h"

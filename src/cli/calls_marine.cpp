@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Procedures of the marine actions: movement and facing, doors, board clicks, the control panel.
 #include "board/control_panel.h"
 #include "board/doors.h"

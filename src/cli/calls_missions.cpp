@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Procedures of the missions, their objects and the report.
 #include "board/mission_framework.h"
 #include "board/mission_lookup.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Procedures of line of sight and the reveal of blips.
 #include "board/reveal.h"
 #include "board/sight.h"

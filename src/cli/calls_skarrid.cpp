@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Procedures of the Skarrid side: goals, paths, the Skarrid's move, blips and entry points.
 #include "board/entries.h"
 #include "cli/call_registry.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Procedures of the game state and the board.
 #include "cli/call_registry.h"
 #include "state/map_access.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Procedures of the turn engine, start-up and the control panel.
 #include "board/control_panel.h"
 #include "board/points.h"

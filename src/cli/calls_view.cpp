@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board view's share of the driver: its procedures for `call`, and the `tile` answer.
 #include "board/cell_picture.h"
 #include "board/view.h"

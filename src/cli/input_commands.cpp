@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's input in the driver: clicks on the panel's controls, keys and menu commands, each
 // handed to the handler the window would call.
 #include <array>

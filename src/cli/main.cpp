@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vaskorr-cli: the game without a window, driven by a script of commands, or playing random games.
 #include <chrono>
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random play: one game of a map, played from a seed with actions the player could really take,
 // every one of them a driver command line, with the game's invariants checked after each. The
 // lines of a game are kept, so `vaskorr-cli --seed N` replays any game exactly.

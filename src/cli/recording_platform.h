@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A platform with no window: it records what the game shows and plays, takes no time for pauses,
 // and answers questions from a queue. The headless driver and the tests run the game on it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/state_json.h"
 
 #include "cli/variables.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game as JSON, in the names and shapes the driver's users rely on.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game state's scalars and record fields by name, for the driver's dump and set commands, and
 // the working variables that the driver keeps itself.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the board view plugs into the main window: its widget, and the loading of the board art
 // the window needs before it is shown.
 #pragma once

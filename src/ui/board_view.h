@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board picture `map`: 31 x 18 cells around the view centre, each blitted from the pictures
 // the core composes for it (turn/cell_picture.h). The widget only reads the state to paint; its
 // mouse handlers and the blip timer hand everything to the core's board procedures.

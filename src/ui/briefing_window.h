@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mission briefing and the controls help, as HTML pages beside the program.
 // Modeless and kept on top; "Continue" closes it.
 #pragma once

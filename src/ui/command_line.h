@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's command line: a few options first, then the map path, taken whole.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The control panel: the command buttons, the eight arrows as a compass around the about-face
 // button, and the labels. It holds no state: mirror() copies what the rules decided.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The event log beside the board: everything the rules tell, grouped under a heading for each turn
 // and phase, coloured by kind, the newest line in view. A line that names a cell centres the board
 // there when clicked.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board's bitmaps, held in the eleven image lists by position and key. They are read once at
 // start-up from the bmp folder beside the program; pixels of the key colour become transparent so
 // that a picture can be laid over the ones below it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keeps the player's input away from the game while a handler is waiting inside itself: during
 // a pause nothing meant for the main window gets through (it is dropped, never replayed later);
 // during a target pick only clicks on the board and the keys of the board cursor do. Paints and timers go on as usual.

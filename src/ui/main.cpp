@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vaskorr: the desktop window of the game.
 #include <QApplication>
 #include <QDir>

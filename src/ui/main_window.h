@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window. It owns the one game and everything the player sees of it: the
 // board, the control panel, the scanner, the message panel and the menus. Every click, key and
 // menu command enters the game through run(), which mirrors the panel afterwards.

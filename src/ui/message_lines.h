@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The message panel's six printed lines and their typing, without any drawing: lines scroll up
 // and are recycled at the bottom, and queued messages are typed one character a tick, each
 // message waiting until the one before it is finished.

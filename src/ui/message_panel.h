@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // VaskorrMessage: the green message panel. Messages are typed a character every 5 ms with the
 // indicator light on, and the six lines scroll up and are recycled at the bottom.
 #pragma once

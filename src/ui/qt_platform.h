@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's platform on the desktop: sounds, pauses that keep the window painted, the message
 // panel, boxes, redraws, pointers, the briefing and report windows and the open dialog.
 #pragma once

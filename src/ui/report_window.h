@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The after-action report. Modal and kept on top; "Continue" (or closing it) ends
 // the program.
 #pragma once

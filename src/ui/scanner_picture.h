@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scanner's picture: the whole map at a glance, a few scanner units a cell. Drawn from the
 // game state alone, so the widget and the tests paint the same picture.
 #pragma once

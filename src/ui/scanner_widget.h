@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pictScanner: the scanner on the main window. A mouse release on it is handed on in scanner
 // units, for the game's scanner click (board/scanner.h).
 #pragma once

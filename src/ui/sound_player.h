@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's sound cues through Qt Multimedia. An asynchronous cue cuts off the one playing; a
 // synchronous one returns when it has finished. No sound device, or a missing file, is silent
 // and costs no time.

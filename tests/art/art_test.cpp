@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The generated board art: the files the game loads exist as 24-bit BMPs of the right size,
 // pictures laid over others carry the transparency key while whole cells never do, facings
 // are true quarter turns, and cut rings are the full ring less its cut edge.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures a cell is composed of, bottom first, rule by rule. Every case sets up a few layers
 // around the cell (10, 10) of an otherwise empty board and reads the stack back.
 #include <functional>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The load table of the image lists: 151 rows in the game's list order, each list numbered from 1,
 // the keys the board rules look pictures up by, and the files behind them.
 #include <map>

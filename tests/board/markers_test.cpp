@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rings and small marks: which one a cell gets, the cut variants at the view's top and left edges,
 // and where the overwatch and jam marks sit on the marine's back.
 #include <optional>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The driver's `tile` answer, printed exactly, and the board's procedures behind `call`.
 #include <string>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The view window, its centre clamping, the redraw entry points and what they ask of the window,
 // the blip animation, and scrolling by drag against a click.
 #include <gtest/gtest.h>

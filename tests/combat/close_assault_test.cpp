@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Close assault: the marine's blow with fist and sword, ties, the parry and its question, the
 // facings that decide who dies, doors struck down, and the Skarrid's side of rollCloseCombat.
 #include <gtest/gtest.h>

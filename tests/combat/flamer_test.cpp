@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The heavy flamer's chain, Skarrid burnt in it, the fires it leaves, what they block, and their
 // decay.
 #include <gtest/gtest.h>

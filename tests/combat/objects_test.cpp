@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a hit does beyond a Skarrid: doors blown open, the damping controls, the cryogenic pods,
 // wrecked mission objects; and a marine's death with the cargo it carried. The statistics of a
 // scripted fight reach the report.

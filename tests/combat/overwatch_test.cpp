@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Overwatch fire as the Skarrid mover runs it, the auxiliary button's four actions, and the
 // overwatch that the marine's own action breaks.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ranged fire: the storm kinter's and the cannon's dice, the fire button's scan and rings, the
 // target pick, sustained fire, overkill and its pick (also a pick that never comes), jams and
 // move-and-fire.

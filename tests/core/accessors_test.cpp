@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the board: the four cell accessors, the target object's cell, occupants to records.
 #include <gtest/gtest.h>
 

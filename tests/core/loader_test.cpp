@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening maps through the driver: what a load sets, what it keeps, what it refuses, and that no
 // file, however broken, crashes the game or changes a game in progress.
 #include <gtest/gtest.h>

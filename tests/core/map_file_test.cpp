@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The .map layout: header variants, refusals, short and long files, exact round trips.
 #include <gtest/gtest.h>
 

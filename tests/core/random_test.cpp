@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dice: forced values first, then the seeded stream; re-seeding never repeats a draw.
 #include <gtest/gtest.h>
 

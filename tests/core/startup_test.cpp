@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening maps from the Game menu's dialog and from the command line.
 #include <gtest/gtest.h>
 

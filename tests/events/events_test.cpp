@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's events as the driver's dump lists them: each consequence told once, in order, with
 // its dice, the score needed and the outcome; stamped with the turn and phase; refused orders with
 // their reason.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test harness: run a driver script in-process and read back its JSON, and put maps on disk.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // KESH 3, 5 and 6 played on their real maps: the data unit carried out, lost, dropped and taken up
 // again, its wandering on the floor; marines escaping through the exits; the toxins held for
 // sixteen turns or torn apart.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // KESH 1, 2 and 4 played on their real maps: rooms burnt whole by a real flame chain, kills made by
 // real shots and blows, fuel running short, and the flamers falling.
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Tests scripts/check-layers.sh on small core trees made in a temporary folder: a tree that keeps
 # the direction passes, and each way of breaking it is caught and reported at its line.
 #   check_layers_test.sh PATH_TO_CHECK_LAYERS_SH

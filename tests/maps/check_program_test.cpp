@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vaskorr-mapc --check: a source or a map file, one or several, one line per fault, exit 1 on a
 // fault, 0 when every map passes.
 #include <gtest/gtest.h>

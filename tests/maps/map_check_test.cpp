@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The map checker on one small deck that passes every rule, broken one rule at a time.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mission maps the build compiles into bin/maps: each passes the map checker, and each,
 // opened through the driver, deploys the roster its mission calls for.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The grid characters put the codes the game reads into a board, and the test helper builds
 // boards from a few rows.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A bad source is refused with a message that names its line; no text makes the compiler crash.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The vaskorr-mapc program: its commands, files and exit statuses (0 done, 1 bad input, 2 usage).
 #include <gtest/gtest.h>
 #include <sys/wait.h>

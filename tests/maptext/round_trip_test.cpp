@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every map that parses must come back byte for byte from its source: the sample board, random
 // boards with any value in any layer and header, and maps in the old layout.
 #include <gtest/gtest.h>

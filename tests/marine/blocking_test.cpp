@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The blocking test that every mover shares: units, floor, doors, fire, the diagonal rule and the
 // exit squares.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The control panel as the window shows it: every button's enabled state and caption, the weapon
 // status label and the mission-object button, one row per situation.
 #include <gtest/gtest.h>

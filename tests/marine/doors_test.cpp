@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Doors: the door in front and its scan order, the door button, opening and closing, the forward
 // step into a closed door, and bulkheads.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Board clicks in the marine phase: a step or a turn towards the clicked cell, and selecting
 // another marine.
 #include <gtest/gtest.h>

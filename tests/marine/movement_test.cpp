@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Turning and stepping: the turn rule, every cost of the step table, points, about face, exits,
 // the overwatch break and the undo snapshot that every arrow takes, and the edge of the grid.
 #include <gtest/gtest.h>

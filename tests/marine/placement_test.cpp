@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The placement stage: moving within the deployment area, exchanging, the heavy-weapon swap,
 // selecting, and turning with the right button. Nothing costs points.
 #include <gtest/gtest.h>

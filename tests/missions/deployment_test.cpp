@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mission setups: squads on their start squares in each mission's scan order and facing, the
 // standard and the missions' own weapons, names, the mission values, and the placement stage.
 #include <algorithm>

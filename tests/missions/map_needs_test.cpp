@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A map that lacks what its mission needs is named once, when it opens, and the mission plays on;
 // the eighteen mission maps lack nothing.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The missions' words as built into the game: a whole named squad and the debriefings of every
 // mission, and a loud complaint, with the line, about any source that is not well formed.
 #include <gtest/gtest.h>

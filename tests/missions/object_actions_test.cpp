@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The object button: the data unit passed from hand to hand (and fumbled), the archive and the
 // toxins picked up, dropped, undone and attached, the consoles that end the phase, and what the
 // button offers to whom.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The objective in the message panel: a cleared panel, the mission's lines with their counters,
 // and the turn in progress.
 #include <gtest/gtest.h>

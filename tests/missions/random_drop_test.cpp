@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // KESH 2: one start square removed at random, then each marine of a random free slot lands at
 // random in the 3 x 3 block around the next square, facing a random way; no placement stage.
 #include <gtest/gtest.h>

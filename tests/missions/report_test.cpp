@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The after-action report: title by result, statistics as the report window shows them, the
 // mission's debriefing; shown once, and then the game is over.
 #include <gtest/gtest.h>

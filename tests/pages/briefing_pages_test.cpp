@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mission briefings as the game finds them: one page per mission beside the program, titled
 // for its mission, quoting the objective the game itself shows, showing the plan of its map, and
 // holding nothing Qt's rich-text browser cannot show (no script, no remote resource).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pages in Qt's own rich-text browser, the widget the briefing window uses: it takes the title,
 // keeps the plan's image and finds it beside the page, and draws the page on its dark ground. Each
 // page is also drawn whole through QTextDocument into a PNG in the build folder, for a look by eye.

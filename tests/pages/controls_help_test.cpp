@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The controls help: every key the main window answers, every caption a button can bear and every
 // menu item are named, and each order's row states what the rules charge for it.
 #include <gtest/gtest.h>

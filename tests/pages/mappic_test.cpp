@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The map plans: a fixture map drawn cell by cell in the colours of the key, door bars across the
 // passage, outlines around marked areas, and the program's answers to good and bad input.
 #include <gtest/gtest.h>

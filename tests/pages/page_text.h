@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the built pages as text: the files beside the game, the missions they belong to, and a
 // check that their tags open and close in order.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random play through the driver: on every mission map a few games of random legal actions end or
 // reach the cap with the game's invariants intact, and a game's recorded lines replay it exactly.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every damaged or forged save is refused, and the game is left exactly as it was: truncations,
 // changed bytes, values out of range behind a correct checksum, garbage, another version, a file
 // that is missing or a folder.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A saved game restored in a fresh driver plays on exactly as the game that was never saved: on
 // every mission map a random game is saved half-way, restored by a driver seeded otherwise, and
 // the rest of its lines give the same dumps. Every state of those games makes a save that reads

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the save tests share: the mission maps the build compiles, a real game's save, the game
 // part of a dump, and sealing hand-made bytes so that only their values can give them away.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing a save: the file appears whole or not at all. A path that cannot take a file is refused
 // with a box and leaves nothing behind; so is a save that could not be restored, and a save or a
 // restore while a target pick is awaited.

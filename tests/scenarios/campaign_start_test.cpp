@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A mission of each campaign on its real map: deployment, placement, "Begin Mission", turns with
 // the command die from the queue, the objective each turn, and the report at the end.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Revealing blips: which marine sees one, what it turns into and where its Skarrid stand.
 #include <gtest/gtest.h>
 

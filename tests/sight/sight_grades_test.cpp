@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sight grades a marine gets, case by case, as driver scenarios: each board is drawn with the
 // viewer facing north and is played at all four facings.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // sightGradeOfWorkingCells against the plain reading of the rules, on thousands of seeded random
 // boards: open halls, cluttered rooms and boards full of doors, fire and stray values, with viewers
 // anywhere (on the edges, off the board, on cells naming no marine) and targets all around them.

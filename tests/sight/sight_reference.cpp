@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plain on purpose: one flag per outcome, every line and lane spelled out as its own loop, every
 // cell read straight from the grid. Slow and repetitive, but easy to check against the rules.
 #include "sight_reference.h"

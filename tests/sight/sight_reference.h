@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A second, deliberately plain reading of the sight rules, written step by step from the design
 // notes without sharing any code with the game's own sightGradeOfWorkingCells. The property test compares the two.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Blips: arrivals at the entry points, the blips a map places, the reveal in the Skarrid phase
 // (distance, sight, look-ahead) and the blip's own move.
 #include <gtest/gtest.h>

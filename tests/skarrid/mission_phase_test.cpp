@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole Skarrid phases on the real mission maps through the driver: reinforcements arrive, blips
 // close in and flip, Skarrid walk and fight, and after every command board and tables agree (the
 // harness checks that) and every phase ends.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One Skarrid's action: its points spent on turns, steps, doors and attacks, and the overwatch
 // fire it draws.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The walk and its follower against a plain, independent reading of their rules, on thousands of
 // generated boards: walls, doors, fires, Skarrid in the way and a marine somewhere.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The path machinery: goal choice, the greedy walk with its back-ups, the neighbour scores, the
 // step test and the follower.
 #include <gtest/gtest.h>

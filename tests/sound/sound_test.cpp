@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The synthesised sound folder: every cue the game plays is there, is a clean 16-bit PCM WAV of
 // a sensible length and loudness, and the five ricochets are told apart by ear.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A mission played on its real map through the driver's script: the map opened and placement
 // ended, the board arranged for the moment that decides it with driver lines, that moment played
 // through the window's own handlers, and the after-action report read from the last dump.

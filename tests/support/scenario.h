@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scenarios for the tests: boards drawn as text or laid out in code, the driver lines that open
 // them and stand marines, Skarrid and blips on their cells, dice queued face by face, games run
 // in-process on a small board, and what a run printed read back.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TORVAK 2, 3 and 6 on their real maps: marines really step out through an exit, the turn really
 // ends, and the escape checks decide between victory, draw, defeat and play going on.
 #include <gtest/gtest.h>

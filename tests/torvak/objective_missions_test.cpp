@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TORVAK missions won by doing something on the board: TORVAK 1's console, TORVAK 4's archive and
 // TORVAK 5's damping controls and bulkheads, on the real maps, through the real object, fire and
 // door buttons.

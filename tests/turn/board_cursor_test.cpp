@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard's board cursor: which cells a left click would take now, and how the cursor steps
 // through them.
 #include <gtest/gtest.h>

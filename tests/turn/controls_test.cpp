@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one table of the panel's buttons and the menu items that the window and the driver share.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's input: the panel's buttons as the rules offer them, keys, menus, and the driver's
 // commands that carry them.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mission's start: "Begin Mission" after placement, finishSetup's opening of each mission,
 // and opening a map while a mission runs.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Points and selection: what actions cost, who is selected next, the name line and the view.
 #include <gtest/gtest.h>
 

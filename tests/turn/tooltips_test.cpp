@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tips of the board's cells: what a player hovering a square is told is there.
 #include <gtest/gtest.h>
 

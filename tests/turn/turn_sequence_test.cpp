@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // End Turn: the Skarrid phase's bookkeeping and ranking, and the start of the next turn.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Undo of the selected marine's last action: the snapshot, the restore, and who clears it.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line: options first, then the map path taken whole.
 #include <QTest>
 

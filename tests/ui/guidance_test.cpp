@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the window tells and shows a player beside the rules: the event log (grouped by turn and
 // phase, a line with a cell centring the board), the buttons' tips with their costs, the sight
 // and fire zone shaded by the rules' own sight grades, and the open start squares while the squad

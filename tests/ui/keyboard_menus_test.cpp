@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's own keys and menus beside the game's key table: the standard shortcuts shown in
 // the menus, a key for every panel button, letters with Caps Lock on, the board cursor that makes
 // a choice among ringed targets from the keyboard, Save and Load, and the settings a player's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The message panel: lines typed one character a tick in the order they came, never mixed;
 // the light for visible characters; scrolling, recycling and clear; the real typing pace.
 #include <QTest>

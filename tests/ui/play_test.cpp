@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program as the player gets it: the real bitmaps and KESH 1 from the build's program
 // folder, turns played through the window's own buttons, and the start-up refusal of a folder
 // whose bitmaps are incomplete.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The after-action report: its texts as the game composed them, its font and manner, and the
 // end of the program when it is dismissed.
 #include <QLabel>

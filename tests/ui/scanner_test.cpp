@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scanner: its scale by the map's shape, the colours of floor, units, doors and fire, and
 // its clicks (left looks there, right moves the scanner).
 #include <QImage>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sound cues: where a cue's file is, how long a WAV lasts, and that a missing file or a machine
 // without sound output never holds the game.
 #include <QFile>

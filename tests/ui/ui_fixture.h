@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the window tests share: a program folder of their own, a small KESH 1 deck to open in
 // it, and a window that answers its boxes and dialogs without a person.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: caption and menus, the Blips Per Turn check marks, clicks and keys reaching
 // the game with the panel following, input held back while the game pauses, closing in a wait,
 // the open dialog and the briefing.

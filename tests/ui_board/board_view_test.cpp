@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board view with the real bitmaps: every pixel of a cell is what its composed bitmaps give
 // when laid over one another through the key colour, at one pixel per board pixel or scaled up
 // whole (QT_SCALE_FACTOR=2). Also the loading of the image lists, the single-cell repaint, the

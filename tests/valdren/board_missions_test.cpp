@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The VALDREN missions won with the squad's own means: bulkheads sealed with the door button
 // (VALDREN 1), a section cleared of every Skarrid and blip (VALDREN 2), cryogenic pods shot to
 // pieces (VALDREN 5); and the ways each of them is drawn or lost.

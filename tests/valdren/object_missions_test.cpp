@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The VALDREN missions won with the object button: the download at the data vault's console
 // (VALDREN 3), the control computer isolated (VALDREN 4), toxins attached to an air pump
 // (VALDREN 6); VALDREN 3's bulkheads; and the fall of the last marine in every mission whose

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Canvases, colour helpers and the steps every bitmap goes through before it is written:
 // sprites are painted with antialiasing on a transparent canvas, then flattened either onto the
 // transparency key (pictures laid over a cell) or onto a solid ground (cells drawn whole).

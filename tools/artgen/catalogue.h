@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table of every bitmap the board loads: the image lists in load order, the files behind
 // them with their sizes and drawings, and writing them all out.
 #pragma once

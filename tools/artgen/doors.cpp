@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sliding blast doors, drawn once for the west side of a cell: two leaves meeting in the middle
 // between housings set into the walls to the north and south. The states move the leaves.
 #include <QPainterPath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Muzzle flashes, flames and the 48 x 48 rings. Rings leave the cell's middle clear so the
 // figure inside stays visible; the burning ring licks out past the cell's edges.
 #include <QPainterPath>

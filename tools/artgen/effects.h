@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fire and shots, and the big rings drawn around a cell: burning, targeted, selected.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fixtures of the ship: doors, the hatches where Skarrid come in and marines get out, and the
 // small weapon-state marks shown on a marine's back.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 26 deck styles. All share a dark steel range and the same light (from the top left);
 // each has one pattern of its own so rooms can be told apart.
 #include <QPainterPath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Machines that span several cells: the control computer (three cells in a row), the air pump
 // (a 2 x 2 turbine) and the cryogenic pod (a 2 x 2 cluster of four capsules). Each is painted
 // whole and cut into cells, so the parts line up on the board.

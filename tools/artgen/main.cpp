@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vaskorr-artgen: draws every board bitmap of the game.
 //
 //   vaskorr-artgen OUTDIR           writes all bitmaps (24-bit BMP) into OUTDIR

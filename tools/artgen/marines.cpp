@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Marines seen from above, facing north: the helmet in the middle, broad shoulder guards, the
 // backpack behind and the weapon held forward. The weapon decides the silhouette.
 #include "canvas.h"

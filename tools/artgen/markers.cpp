@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hatches and marks: the Skarrid entry (a forced-open hatch glowing red, its arrow pointing to
 // the floor it opens onto), the marine exit (green-lit, its arrow pointing out), and the
 // overwatch and jammed marks. Hatches are drawn facing north and turned.

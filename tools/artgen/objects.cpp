@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Single-cell mission objects, the blood stain and the death splatter.
 #include <QRadialGradient>
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mission objects and what is left after a death. All are keyed 32 x 32 pictures laid over a
 // floor cell. Objects a marine can carry sit in the cell's lower right, where they still show
 // beside the marine drawn over them.

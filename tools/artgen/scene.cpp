@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small sample board for the contact sheet, composed from the written bitmaps with the
 // board's own layering and door-orientation rule, to judge whether the pieces fit together.
 #include <QPainter>

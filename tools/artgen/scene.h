@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small sample board composed from the bitmaps, shown on the contact sheet.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small shape helpers for figures and objects: paths, and filling a path lit from the top left.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The contact sheet: every bitmap, enlarged and labelled, list by list, plus a small board
 // composed from them the way the game lays a cell (floor, door, object, fire, unit, rings).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Skarrid seen from above, facing north: a long ridged skull thrust forward, a hunched spiny
 // back, four clawed arms and a segmented tail. Frame 2 spreads the claws and swings the tail.
 // Also the blip: a radar contact that pulses through three frames.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pieces shared by the floor and wall styles: plates, rivets, pipes, grilles, stains. Every
 // piece that may cross a cell's edge is drawn wrapped, so equal cells side by side join up.
 #pragma once

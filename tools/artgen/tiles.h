@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ship's surfaces, seen from above: 26 floor styles, 26 wall styles and the void beyond the
 // hull. Floors are dark deck; walls are raised, lighter masses so corridors read at a glance.
 #pragma once

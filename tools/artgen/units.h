@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The figures on the board: marines by weapon, Skarrid in two frames, and radar blips. Each
 // figure is drawn facing north once; the other facings are exact quarter turns of it.
 #pragma once

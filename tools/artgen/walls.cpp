@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 26 wall styles: every one is a raised block (bevelled, lighter than the deck) with the
 // fittings of a different part of the ship on its face.
 #include <QPainterPath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The characters of a map source's grid. Each character stands for one kind of cell: the values it
 // puts into the floor, object, occupant, door and marker layers. Floor and wall styles come from
 // the map's default style or the styles section; every other value is written as a cell override.

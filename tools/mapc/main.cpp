@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vaskorr-mapc: compiles map sources into .map files and turns .map files back into sources.
 //   vaskorr-mapc compile IN.txt OUT.map
 //   vaskorr-mapc decompile IN.map [OUT.txt]     (the source goes to standard output without OUT)

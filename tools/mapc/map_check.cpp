@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The map checker's outline and its plainest rules: header, used area and the values each layer
 // may hold.
 #include "map_check.h"

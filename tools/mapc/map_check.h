@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The map checker: whether a map holds what its mission needs and follows the rules every map
 // follows (used area, entries and their blocks, bulkheads, exits, doors, start squares, placed
 // blips, mission objects, and the routes between them). The rules are listed in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the map checker reads a board through: cells and their layers, the used area, entry
 // directions and 3 x 3 blocks, and the list the checks write their faults into.
 #pragma once

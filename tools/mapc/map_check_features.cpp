@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The checker's rules for the board's fixed features: start squares, entry points and bulkheads,
 // exits, doors and placed blips.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What each of the eighteen missions needs from its map, beyond the rules every map follows.
 #pragma once
 

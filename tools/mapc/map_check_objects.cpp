@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The checker's rules for what the missions ask of their maps: objects, control computers and air
 // pumps, the rooms to burn, KESH 2's landing blocks and the fixed cells of TORVAK 2 and 6.
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Routes on the board as the checker sees them: the floor a marine can walk from the start
 // squares (orthogonal steps, doors opened on the way, control-computer and air-pump cells never
 // entered), the steps it takes to get somewhere, and the straight lines a marine looks along.

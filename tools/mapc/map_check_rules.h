@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The groups of rules the map checker runs, one function each. Each adds the faults it finds.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A map source split into its parts, before any of it is checked against the others. The parser
 // fills it line by line; the builder checks it as a whole and turns it into a map.
 #pragma once

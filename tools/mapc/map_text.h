@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Map sources: the text form of a .map file that people write, review and edit.
 // A source holds a short header, a character grid of the board (one character a cell, legend in
 // docs/map-format.md), an optional grid of floor and wall styles, and `cell` lines for any other

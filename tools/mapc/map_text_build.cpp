@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Turning a parsed map source into a map: check the header, lay the grid and its styles over the
 // board, then apply the `cell` overrides on top.
 #include <cstdio>

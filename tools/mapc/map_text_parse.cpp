@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a map source line by line: comments and blank lines, keyword lines, grid rows.
 #include <algorithm>
 #include <charconv>

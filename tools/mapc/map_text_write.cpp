@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing a map source: pick the grid's extent and default styles, draw each cell with the glyph
 // that needs the fewest overrides, then list whatever the glyphs and styles do not say.
 #include <map>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vaskorr-mappic: draws the small plan of a compiled map that its briefing page shows.
 //
 //   vaskorr-mappic IN.map OUT.png [--mark X0,Y0,X1,Y1]... [--legend OUT.html]

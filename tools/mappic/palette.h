@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colours of a map plan, one per kind of feature, and the key that names them on a briefing.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A map plan: a small picture of a compiled map, drawn for the mission's briefing page. Six pixels
 // to a cell: deck, walls, doors, entry points, exits, start squares, mission objects and radar
 // contacts in the colours of palette.h, and white outlines around areas the briefing points at.

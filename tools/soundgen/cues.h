@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's sound cues: one entry per file in the sound folder, each made by a short recipe.
 #pragma once
 

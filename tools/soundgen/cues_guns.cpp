@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The guns: storm kinter bursts, the rotary assault cannon, overwatch fire, ricochets of missed
 // shots, jams, the heavy flamer and the handling of weapons.
 #include "parts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Close combat and the Skarrid: swings, parries, power fist and power sword blows, the alien's
 // screech and hiss, and the deaths on both sides.
 #include "parts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ship and the tactical panel: armoured footsteps, sliding doors, blast doors, radar and
 // interface tones.
 #include "parts.h"

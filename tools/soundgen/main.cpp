@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vaskorr-soundgen OUTDIR: synthesises every sound cue of the game into OUTDIR as WAV files.
 #include <iostream>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Building blocks shared by several cues: the thud of armour, the clank of steel, the crack of
 // a gun, a rush of air, a voice. Each returns an unmastered signal at roughly unit level.
 #pragma once

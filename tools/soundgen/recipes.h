@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The recipes behind the cue table, grouped by where they sound: the ship and its panels,
 // the guns, and close combat with the Skarrid.
 #pragma once

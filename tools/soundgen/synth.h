@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small synthesis toolkit for the game's sound cues: oscillators, seeded noise, envelopes,
 // filters, pitch curves, mixing and the final mastering to an even loudness. Everything works on
 // mono signals of doubles at one sample rate and is fully deterministic.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes mono 16-bit PCM RIFF/WAVE files, byte by byte in little-endian order so the files are
 // the same whatever machine builds them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What each marine action costs in points (AP first, then command points). One table, read by
 // the actions that spend the points and by the panel that offers them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What one board cell shows: the pictures laid on it bottom first, then its ring and its small
 // mark. One function of the game state, used by the full redraw, the single-cell redraw, the
 // window and the driver alike, so that a cell always looks the same however it came to be drawn.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Close combat: one procedure, rollCloseCombat, decides every blow of either side, the marines'
 // and the Skarrid's alike.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The control panel: which actions the selected marine is offered, and with which captions.
 #pragma once
 

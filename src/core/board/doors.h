@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Doors: the door in front of the selected marine, opening and closing with their animation, the
 // bulkheads that crush what stands by them, and the door button.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text sources of data/text/, compiled into the core at build time (one generated source each,
 // named after its file: marine_names.txt becomes embedded::marine_names).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Entry points: the cells at the edge of the floor where reinforcements come in, the side their
 // floor lies on, and whether the way in is crowded.
 #pragma once

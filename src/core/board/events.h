@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Telling the player what happened: every rule that has a consequence to show passes a GameEvent
 // here, which stamps it with the turn and the stage, counts it towards the Skarrid phase's closing
 // line, and hands it to the platform.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board's pictures: eleven image lists filled at start-up from the bmp folder, each picture
 // found by its 1-based position in its list or, where it has one, by its key. The window loads the
 // files of this table; the board rules name pictures by list and position.

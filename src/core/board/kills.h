@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Deaths and destroyed objects: what both sides reach when a unit dies or a mission object is
 // wrecked. The shots, the blows and the flames of either side end here; nothing in this file
 // depends on how the blow was struck.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every mission shares: deployment, standard weapons, the placement stage, the objective.
 #pragma once
 

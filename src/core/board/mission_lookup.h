@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The eighteen missions by campaign and number: each one's setup, its two end-of-phase checks and
 // the common rules it changes. Adding a check or a rule to a mission is one entry in the table.
 // Every rule reads the table through these lookups; the entries are defined with the missions'

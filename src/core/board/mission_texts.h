@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The missions' words: the marines' names and the debriefing paragraphs of the after-action
 // report. They are written in data/text/ and compiled into the game, so the core reads no files.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The control panel's mission-object button: whether the selected marine is offered an object
 // action, and which.
 #include "board/action_costs.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The missions in which the marines handle an object through the panel's object button. Which
 // object a mission has is its entry's `objectAction` in the mission table.
 #pragma once

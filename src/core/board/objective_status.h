@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the objective stands, as the status beside the board shows it at all times: the objective,
 // its measures ("Kills 12/30", "Escaped 1/5"), a mission's own note (flamer fuel against the
 // squares still to burn) and the turn ("Turn 7 of 16" where the mission counts them).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the board shades over its cells to help the player: while a marine is selected, the cells
 // he sees and the cells his weapon can hit (by the same sight grades the rules use); while the
 // squads are placed, the start squares the selected marine may take.

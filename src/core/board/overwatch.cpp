@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "board/overwatch.h"
 
 #include "board/control_panel.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Overwatch: a marine with a storm kinter or an assault cannon watching its frontal zone.
 #pragma once
 

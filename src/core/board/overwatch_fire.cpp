@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "board/overwatch_fire.h"
 
 #include "board/shot_dice.h"

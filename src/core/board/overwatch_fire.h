@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Overwatch fire: marines on overwatch shoot at a Skarrid that acts in their close frontal zone
 // during the Skarrid phase.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The control panel's weapon elements: fire, move-and-fire, close assault, and the auxiliary
 // button with the weapon status label.
 #include <string>

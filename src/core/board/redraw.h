@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The neighbourhood redraws of the marine actions. The window paints; the rules only say which
 // cells changed (drawTile, turn/view.h, redraws one).
 #pragma once

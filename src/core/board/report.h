@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Statistics of a mission and the after-action report that ends it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reveal of a blip: it turns into its Skarrid where it stands, or vanishes when it was a
 // false contact.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scanner beside the board: the whole map at a glance. Its picture is the window's to draw;
 // its size in scanner units and what a click on it does are the game's.
 #pragma once

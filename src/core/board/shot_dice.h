@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The guns' dice: the storm kinter's three dice with the sustained-fire bonus, the assault
 // cannon's four with its extra hits, overkill, the shot's sound and flash, and jams. The same
 // dice serve the marine phase and overwatch fire in the Skarrid phase.

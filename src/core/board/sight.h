@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Line of sight: what a marine can see, and the reveal of the blips it sees.
 //
 // Sight is not a traced ray. From the viewer's facing a fixed pattern is walked: the forward line,

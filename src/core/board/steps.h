@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every mover shares: the blocking test of a step, the cell in front of a unit, and a
 // marine's step across the board.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a gun may be aimed at, and the rings that mark the targets on the board.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What one hit of a gun does to the cell it lands on: a Skarrid dies, a closed door is blown
 // open, the damping controls and the cryogenic pods take damage. Both sides' shots end here.
 #pragma once

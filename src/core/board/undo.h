@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Undo of the selected marine's last action: one snapshot, taken before an undoable action and
 // cleared by anything that cannot be taken back.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board view as the rules see it: the window of cells it shows around its centre, and the
 // redraws the rules ask for. The window (or the driver) paints; the rules only say what must be
 // shown again and what each cell shows (turn/cell_picture.h).

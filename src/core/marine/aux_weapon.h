@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The auxiliary weapon button: overwatch for a ready gun, clearing a jam, or reloading a flamer.
 #pragma once
 

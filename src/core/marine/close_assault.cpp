@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "marine/close_assault.h"
 
 #include "board/action_costs.h"

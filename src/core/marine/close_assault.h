@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Close assault: the marine's own attack on the Skarrid or the closed door in front; the blow
 // itself is rolled by board/close_combat.h.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fire on the board: the heavy flamer's chain set alight, Skarrid burning in it, and fires
 // burning down between the phases. Burning cells (fire values 1 and 2) block sight, steps and
 // closing doors; the flamer rules of the chain itself are in marine/flamer.h.

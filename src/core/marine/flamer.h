@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The heavy flamer's chain of fire: cells chosen one after another on the board, each one a shot
 // of fuel, confirmed with the fire button.
 #pragma once

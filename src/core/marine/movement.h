@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Turning and stepping the selected marine: the eight arrows and about face.
 #pragma once
 

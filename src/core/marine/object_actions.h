@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The panel's object button: what the selected marine does with the mission's object.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board clicks of the placement stage: the player arranges the squads before the first turn.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ranged fire in the marine phase: the fire button, move-and-fire, the target scan with its
 // rings, and the board clicks that pick a target or place an overkill hit.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pages of the briefing window: the mission's briefing and the controls help.
 #pragma once
 

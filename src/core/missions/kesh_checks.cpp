@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Campaign 1, KESH: the checks of its six missions, and the wandering of a dropped data unit.
 #include "board/doors.h"
 #include "board/mission_lookup.h"

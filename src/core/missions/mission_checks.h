@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The checks each mission makes at the end of the marine phase and of the Skarrid phase: they
 // read the counters and the board and end the mission with the report when it is won, lost or
 // drawn. The mission table says which mission has which.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a mission's rules need the map to hold (an exit to escape by, the console, the pods...).
 // An edited map may lack them: the player is told once, when the map opens, and the mission plays
 // on as far as it can.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The setups of the eighteen missions: each deploys its squads, sets its reinforcement and
 // objective values and opens the placement stage (KESH 2 begins the mission at once).
 #pragma once

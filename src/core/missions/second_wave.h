@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TORVAK 6's second wave: from the fourth Skarrid phase on, more blips come through two entry
 // points of its own while the two usual ones are shut for the moment; the end of the next marine
 // phase closes the wave's entries again. The turn brings the wave in (turn/turn_sequence.cpp).

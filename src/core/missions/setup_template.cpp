@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "missions/setup_template.h"
 
 #include "board/mission_framework.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The common mission setup: every mission deploys its squads from the start markers of the map in
 // its own scan order and facing, arms them, names them, sets its reinforcement and objective
 // values and rolls the first command points. A mission is a small constant plan; the template

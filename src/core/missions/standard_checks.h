@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests that several missions share: fuel left in the flamers, marines still fighting, escapes,
 // and where a mission's object has gone.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Campaign 2, TORVAK: the checks of its six missions.
 #include "board/mission_lookup.h"
 #include "board/report.h"

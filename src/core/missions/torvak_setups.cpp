@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Campaign 2, TORVAK: the setups of its six missions.
 #include "board/mission_framework.h"
 #include "missions/mission_setups.h"

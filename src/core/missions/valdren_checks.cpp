@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Campaign 3, VALDREN: the checks of its missions.
 #include <algorithm>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Campaign 3, VALDREN: the setups of its six missions. Every squad carries the standard weapons.
 #include "board/mission_framework.h"
 #include "missions/mission_setups.h"

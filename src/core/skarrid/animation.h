@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sprite animations of the Skarrid side. They only repaint and pause; the board's layers are
 // changed by the caller (the move clears the old cell, as the rules expect of it).
 #pragma once

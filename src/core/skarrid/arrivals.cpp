@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The arrival of reinforcements: how many blips come this turn, at which entry points, and where
 // beside a crowded entry they wait.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Blips on the move: the look-ahead that reveals a blip before it walks into sight, and its move
 // of four to six cells towards its goal.
 #include <optional>

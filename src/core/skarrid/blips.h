@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Blips: radar contacts that arrive at entry points, close in, and turn into Skarrid.
 #pragma once
 

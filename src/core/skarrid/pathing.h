@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The path machinery that Skarrid and blips share: the greedy walk towards the goal laid in the
 // path layer, the scoring of the neighbours it chooses between, the step test, and the follower
 // that takes the furthest-along neighbour of the walk.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Skarrid's blows and the fire it draws: the attack (or the look around for something to
 // attack) at the end of its path, and the overwatch fire after each of its actions.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Skarrid movement: the goal a unit heads for and the whole move of one Skarrid in its phase.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Little-endian fields in a byte buffer, both ways, and the CRC-32 that seals a file. The writer
 // appends; the reader never reads past the end of what it was given: once a read would, it stops,
 // every later read yields zero and `ok()` turns false for good.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What happened, as the rules tell it: one typed event for every consequence a player should see
 // (a shot and its dice, a kill, a door, a blip arriving, an order refused...). The window's event
 // log and the driver's dump show them; nothing in the rules reads them back.

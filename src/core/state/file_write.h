@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing a whole file so that it is either all there or not changed at all: the bytes go to a
 // new file in the target's folder, reach the disk, and only then take the target's name.
 #pragma once

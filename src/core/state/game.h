@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One game: the state, the panel it shows, and the two doors to the outside (platform and dice).
 // Every procedure of the rules takes a Game and works on it directly.
 #pragma once

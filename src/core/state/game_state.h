@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one game in progress, in named parts: what the mission fixed at setup, the player's options,
 // the board with its units, the turn, the objective's progress, the view, the undo record and the
 // statistics. Only real state lives here: procedures hand each other values as parameters and

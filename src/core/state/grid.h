@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board: 51 x 51 cells, eleven layers of 16-bit codes. The one place that turns a cell and a
 // layer into a position in storage; a cell outside 0..50 reads as empty and ignores writes.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's invariants, checked by tests and the driver after every handler: every unit on the
 // board stands on exactly one cell that names it, the board names no unit that is not there,
 // points are never negative and the selection is a marine record.

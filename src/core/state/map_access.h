@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the board. The four cell accessors answer 0 outside 0..maxXused x 0..maxYused.
 #pragma once
 

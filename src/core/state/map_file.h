@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The .map file: a header and the whole board, every value a 16-bit little-endian integer.
 //   current layout: version (2 or more), campaign, mission, minX, maxX, minY, maxY, grid
 //   old layout:     version (below 2), minX, maxX, minY, maxY, grid       (campaign 1, mission 1)

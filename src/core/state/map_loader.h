@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Putting a map into the game state. The orchestration of opening a map (setup, briefing) lives
 // with start-up; this is the part that only touches the state.
 #pragma once

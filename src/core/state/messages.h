@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The message panel, as the rules use it: one typed line at a time, or a clear.
 #pragma once
 

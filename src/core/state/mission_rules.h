@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shape of the mission table: what one mission is made of. Besides its setup and its two
 // end-of-phase checks, a mission changes a few of the common rules; each such change is a field of
 // its entry, so that the marine and Skarrid rules ask the table instead of naming missions.

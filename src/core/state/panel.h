@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the control panel shows. The rules decide it; the window and the driver only mirror it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Everything the game asks of the outside world, in one interface. The desktop window implements
 // it with Qt; the headless driver and the tests implement it by recording what was asked.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's dice: one uniform generator of numbers in [0, 1), seeded once, with a queue of
 // forced values so that a test or a script can fix every draw.
 #pragma once

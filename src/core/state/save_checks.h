@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The values of a save read back, checked one by one before any of it reaches the game: every code
 // within its set, every cell on the board (or -1 where the game keeps "none"), every record the
 // board names present and of the right kind, every count sensible. A file that passes could have

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The save file: a whole game in progress (every part of the game state, the control panel as it
 // shows, the dice's exact state), so that a restored game plays on exactly as the saved one would
 // have. docs/save-format.md describes the layout field by field. Files are untrusted: reading

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Joining the pieces of a message. Strings are built by appending, never by `"literal" + string`:
 // GCC 12 at -O3 mistakes that form's insert at the front for an overlapping copy (a false
 // -Wrestrict), which stops a release build with warnings as errors.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The codes the game stores, named once. Every value the board grid and the unit tables hold is a
 // 16-bit signed integer; these constants say what the numbers mean.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board cursor: playing from the keyboard alone. Wherever the next left click on the board
 // would choose among cells (a start square while the squads are placed, one of several ringed
 // targets, an overkill pick, the next square of a flame chain), the window steps a cursor through

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's controls that run a procedure of the game: the control panel's command
 // buttons and the menu items. The window builds its buttons and menus from these tables and the
 // driver's `click` and `menu` commands look names up in them, so a control has one name and runs

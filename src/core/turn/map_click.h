@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Clicks on the board: placing the squads, selecting a marine, stepping and turning towards the
 // click, and (with ranged fire) choosing targets.
 #pragma once

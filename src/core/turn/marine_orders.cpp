@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "turn/marine_orders.h"
 
 #include "marine/object_actions.h"

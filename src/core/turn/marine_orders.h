@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The orders the keyboard and the panel's buttons give the selected marine: the arrows, fire, the
 // door, the auxiliary weapon and the mission object. Their rules are the marine actions': the
 // arrows in marine/movement.h, fire in marine/ranged_fire.h, the auxiliary weapon in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Options menu: the player's choice of how many reinforcements arrive.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one way the player's orders enter the game, from the window and from the driver alike.
 #pragma once
 

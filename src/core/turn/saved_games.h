@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Game menu's Save and Load: the game in progress to a file and back. Both are refused, with a
 // message box and nothing changed, when the file cannot be written or read, when a read file is
 // not a sound save, and while a target pick is awaited (the order that waits for it is under way

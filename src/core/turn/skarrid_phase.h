@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Skarrid phase's own bookkeeping: blip delays, the reveal-and-move passes that let the
 // Skarrid act nearest to the marines first, and the blips' moves.
 #pragma once

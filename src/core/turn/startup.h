@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up and the life of the main window: the empty game, opening a map, the menu commands
 // that exist outside play.
 #pragma once

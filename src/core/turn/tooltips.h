@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the window's tips say: each command button's action, its cost and its key, and why the
 // fire button is off; each board cell's contents.
 #pragma once

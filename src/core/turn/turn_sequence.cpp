@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "turn/turn_sequence.h"
 
 #include "board/events.h"

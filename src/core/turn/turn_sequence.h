@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The turn button: it begins the mission after placement, and afterwards ends the marine phase,
 // plays the whole Skarrid phase and opens the next turn.
 #pragma once
