@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs from Debian's packages what is missing for Vaskorr, and only that.
 #   install-deps.sh play   what building and playing the game need
-#   install-deps.sh        that, and what the tests, benchmarks and packaging need
+#   install-deps.sh        that, and what the tests, benchmarks, fuzzers and packaging need
 # Run as root or as a user who may use sudo; anyone else is told the apt-get line to run.
 set -euo pipefail
 
@@ -14,6 +14,7 @@ test=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth
   desktop-file-utils appstream lintian dpkg-dev man-db
+  clang libclang-rt-14-dev
 )
 
 case "${1:-all}" in

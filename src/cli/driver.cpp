@@ -270,10 +270,18 @@ Driver::Action Driver::parse(const std::string& command, const Words& args,
     throw Malformed("unknown command: " + command);
 }
 
+std::optional<std::string> Driver::scriptFile(const std::string& path) const {
+    if (!confinedTo_) return path;
+    if (path.find('/') != std::string::npos || path == "." || path == "..") return std::nullopt;
+    return *confinedTo_ + "/" + path;
+}
+
 Driver::Action Driver::parseLoad(const std::string& path) {
     if (path.empty()) throw Malformed("usage: load PATH");
-    return [this, path] {
-        if (loadMission(game_, path))
+    const std::optional<std::string> file = scriptFile(path);
+    if (!file) return [this, path] { note("load " + path + ": outside the script's folder"); };
+    return [this, file = *file] {
+        if (loadMission(game_, file))
             platform_.redrawBoard();
         else
             note("load refused: " + oneLine(platform_.boxes.back().text));
@@ -282,8 +290,10 @@ Driver::Action Driver::parseLoad(const std::string& path) {
 
 Driver::Action Driver::parseSaveFile(const std::string& command, const std::string& path) {
     if (path.empty()) throw Malformed(concat("usage: ", command, " PATH"));
-    if (command == "save") return [this, path] { saveGame(game_, path); };
-    return [this, path] { restoreGame(game_, path); };
+    const std::optional<std::string> file = scriptFile(path);
+    if (!file) return [this, command, path] { note(command + " " + path + ": outside the script's folder"); };
+    if (command == "save") return [this, file = *file] { saveGame(game_, file); };
+    return [this, file = *file] { restoreGame(game_, file); };
 }
 
 Driver::Action Driver::parseSet(const Words& args, const std::string& line) {

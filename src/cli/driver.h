@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -40,6 +41,11 @@ class Driver {
     // Runs one command line; false when it is malformed (nothing of it is done).
     bool runLine(const std::string& line);
 
+    // Confines the files of load, save and restore to plain file names inside `folder`: a path
+    // with a folder in it, "..", or an absolute one is refused with a note and nothing is read or
+    // written. For scripts nobody checked (the fuzzer's).
+    void confineFilesTo(std::string folder) { confinedTo_ = std::move(folder); }
+
     // Runs after every command that ran game code (not after set, rand, answer or the prints);
     // tests check the game's invariants here.
     std::function<void(const std::string& line)> afterHandler;
@@ -62,6 +68,8 @@ class Driver {
     // The player's input: click, arrow, key, keydown, menu. An empty action for other commands.
     Action parseInput(const std::string& command, const Words& args);
     Action parsePlayerInput(const std::string& command, const Words& args);
+    // The file a script's path names, or nullopt when the confinement refuses it.
+    std::optional<std::string> scriptFile(const std::string& path) const;
     void print(const std::string& json);
     void note(const std::string& text);
     bool pumpOneLine();
@@ -75,6 +83,7 @@ class Driver {
     RandomSource rng_;
     Game game_;
     WorkingVars vars_;  // the working variables of the contract, kept by the driver
+    std::optional<std::string> confinedTo_;
 };
 
 }  // namespace vaskorr::cli

@@ -3,6 +3,11 @@
 // the error stream; the same seed and script give the same output.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <sstream>
+
+#include "cli/driver.h"
+
 #include "harness.h"
 
 namespace vaskorr {
@@ -62,6 +67,26 @@ TEST(Driver, AScannerClickCentresTheViewOrMovesTheScanner) {
     EXPECT_EQ(run.output[0]["vars"]["CenterY"], 30);
     EXPECT_EQ(run.output[1]["vars"]["CenterX"], 20);
     EXPECT_EQ(run.output[1]["vars"]["CenterY"], 30);
+}
+
+TEST(Driver, AConfinedScriptKeepsItsFilesInItsFolder) {
+    test::TempDir dir;
+    dir.writeMap("deck.map", test::blankMap(1, 4));
+    std::ostringstream out, err;
+    cli::Driver driver(out, err, 1, ".");
+    driver.confineFilesTo(dir.path().string());
+    std::istringstream script(
+        "load deck.map\nsave kept.vsave\nsave ../escaped.vsave\nsave /tmp/escaped.vsave\n"
+        "restore ..\nload /etc/passwd\nrestore kept.vsave\n");
+    ASSERT_EQ(driver.run(script), 0) << err.str();
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "kept.vsave"));
+    EXPECT_FALSE(std::filesystem::exists(dir.path().parent_path() / "escaped.vsave"));
+    for (const char* refused : {"save ../escaped.vsave", "save /tmp/escaped.vsave", "restore ..",
+                                "load /etc/passwd"})
+        EXPECT_NE(err.str().find(std::string(refused) + ": outside the script's folder"),
+                  std::string::npos)
+            << refused;
+    EXPECT_EQ(driver.game().s.board.mapName, dir.path().string() + "/deck.map");
 }
 
 TEST(Driver, SetsAndReadsStateByTheGamesNames) {
