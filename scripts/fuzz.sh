@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Long fuzz runs: builds the clang sanitizer build (build-asan, or VASKORR_ASAN_BUILD) and runs the
 # fuzz targets (map, save, script: all by default) for SECONDS each, side by side. Each target grows
 # its own corpus in <build>/fuzz/<target>/corpus (seeded from tests/fuzz/corpus/<target>) and leaves

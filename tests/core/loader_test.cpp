@@ -82,6 +82,32 @@ TEST(Loader, UnknownCampaignOrMissionLoadsTheGridAndDeploysNobody) {
     }
 }
 
+TEST(Loader, AMapPlacesNoUnitButItsBlips) {
+    // A file may name any occupant in any cell; only the blips inside the used area's reach
+    // become units, nothing is left pointing at a unit that is not there, and the other values
+    // (the missions' objects) stay.
+    TempDir dir;
+    MapImage map = blankMap(0, 1, 20, 20);
+    const struct {
+        int x, y, occupant, index;
+    } cells[] = {
+        {3, 3, kOccupantMarine, 0}, {4, 4, kOccupantSkarrid, 0}, {5, 5, kOccupantSkarrid, 13},
+        {6, 6, kOccupantBlip, 5},   {30, 30, kOccupantBlip, 0},  {7, 7, 9, 2},
+    };
+    for (const auto& c : cells) {
+        map.grid.set(c.x, c.y, kLayerOccupant, c.occupant);
+        map.grid.set(c.x, c.y, kLayerIndex, c.index);
+    }
+    std::string script = "load " + dir.writeMap("crowded.map", map) + "\n";
+    for (const auto& c : cells) script += "cell " + std::to_string(c.x) + " " + std::to_string(c.y) + "\n";
+    auto run = runScript(script);  // the harness checks the invariants after the load
+    ASSERT_EQ(run.status, 0) << run.errors;
+    for (std::size_t k = 0; k < std::size(cells); ++k) {
+        const int expected = cells[k].x == 6 ? kOccupantBlip : cells[k].x == 7 ? 9 : kOccupantNone;
+        EXPECT_EQ(run.output[k]["layers"][kLayerOccupant], expected) << cells[k].x;
+    }
+}
+
 TEST(Loader, ARefusedFileChangesNothingAndIsReportedInABox) {
     TempDir dir;
     MapImage good = blankMap(0, 0);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a map file: read and checked as the game and the map compiler check it, then, when
 // the game takes it, the mission set up and two turns played. A refused file must leave the game
 // exactly as it was; a taken one must keep the game's invariants.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a saved game: refused with the game untouched, or restored into a game that keeps
 // its invariants while it plays on.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as the driver's command lines, on a real mission map opened first. Files the script
 // names stay in the target's own scratch folder, which is emptied after every input.
 #include <cstdint>

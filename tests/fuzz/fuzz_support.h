@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the fuzz targets share: a scratch folder of their own for the files an input becomes, a
 // game on the recording platform, and the checks that turn a broken game into a crash the fuzzer
 // sees.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # One short, repeatable fuzz run: TARGET over its seed CORPUS for RUNS inputs from seed 1. New
 # inputs go to FOUND (never into the corpus in the source tree); a crash fails the test and leaves
 # its input in FOUND.

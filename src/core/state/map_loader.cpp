@@ -18,6 +18,23 @@ void setFreshValues(GameState& s) {
     clearUndoRecord(s);
 }
 
+// A map places no unit but its blips, which are registered next within the used area's reach; a
+// marine, a Skarrid or a blip beyond that reach that a file names would point at a unit that is
+// not there, so it is taken off. (The occupant layer's other values are the missions' objects.)
+void clearStrayOccupants(GameState& s) {
+    for (int x = 0; x <= kGridMax; ++x) {
+        for (int y = 0; y <= kGridMax; ++y) {
+            const i16 occupant = s.board.map.at(x, y, kLayerOccupant);
+            const bool unit = occupant == kOccupantMarine || occupant == kOccupantSkarrid ||
+                              occupant == kOccupantBlip;
+            const bool registered = occupant == kOccupantBlip && x <= s.board.maxX && y <= s.board.maxY;
+            if (!unit || registered) continue;
+            s.board.map.set(x, y, kLayerOccupant, kOccupantNone);
+            s.board.map.set(x, y, kLayerIndex, 0);
+        }
+    }
+}
+
 }  // namespace
 
 void clearUndoRecord(GameState& s) {
@@ -49,6 +66,7 @@ void installMap(GameState& s, const MapImage& map, const std::string& path) {
     fresh.board.maxY = map.maxY;
     fresh.board.map = map.grid;
     setFreshValues(fresh);
+    clearStrayOccupants(fresh);
     s = std::move(fresh);
 }
 
