@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Long fuzz runs: builds the clang sanitizer build (build-asan, or VASKORR_ASAN_BUILD) and runs the
+# Long fuzz runs: builds a clang sanitizer build (build-fuzz, or VASKORR_FUZZ_BUILD) and runs the
 # fuzz targets (map, save, script: all by default) for SECONDS each, side by side. Each target grows
 # its own corpus in <build>/fuzz/<target>/corpus (seeded from tests/fuzz/corpus/<target>) and leaves
 # any crashing input in <build>/fuzz/<target>/; copy such an input into tests/fuzz/corpus/<target>
@@ -13,7 +13,7 @@ seconds="${1:?usage: scripts/fuzz.sh SECONDS [map|save|script ...]}"
 shift
 targets=("$@")
 ((${#targets[@]})) || targets=(map save script)
-build="${VASKORR_ASAN_BUILD:-build-asan}"
+build="${VASKORR_FUZZ_BUILD:-build-fuzz}"
 
 cmake -S . -B "$build" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_BUILD_TYPE=Debug -DVASKORR_SANITIZE=ON \
