@@ -1,22 +1,23 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Long fuzz runs: builds a clang sanitizer build (build-fuzz, or VASKORR_FUZZ_BUILD) and runs the
-# fuzz targets (map, save, script: all by default) for SECONDS each, side by side. Each target grows
-# its own corpus in <build>/fuzz/<target>/corpus (seeded from tests/fuzz/corpus/<target>) and leaves
-# any crashing input in <build>/fuzz/<target>/; copy such an input into tests/fuzz/corpus/<target>
-# once it is mended, so that every short run repeats it. The log of each run ends with the
-# executions done; the CPU seconds are printed at the end.
+# Long fuzz runs: builds the fuzz targets (map, save, script, progress: all by default) with clang,
+# the sanitizers and coverage of all the game's code, optimised (build-fuzz, or the folder
+# VASKORR_FUZZ_BUILD names), and runs them for SECONDS each, side by side. Each target grows its own corpus in <build>/fuzz/<target>/corpus
+# (seeded from tests/fuzz/corpus/<target>) and leaves any crashing input in <build>/fuzz/<target>/;
+# copy such an input into tests/fuzz/corpus/<target> once it is mended, so that every short run
+# repeats it. The log of each run ends with the executions done; the CPU seconds are printed at the
+# end.
 #   scripts/fuzz.sh SECONDS [TARGET...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-seconds="${1:?usage: scripts/fuzz.sh SECONDS [map|save|script ...]}"
+seconds="${1:?usage: scripts/fuzz.sh SECONDS [map|save|script|progress ...]}"
 shift
 targets=("$@")
-((${#targets[@]})) || targets=(map save script)
+((${#targets[@]})) || targets=(map save script progress)
 build="${VASKORR_FUZZ_BUILD:-build-fuzz}"
 
-cmake -S . -B "$build" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-  -DCMAKE_BUILD_TYPE=Debug -DVASKORR_SANITIZE=ON \
+cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++ \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVASKORR_SANITIZE=ON -DVASKORR_FUZZ_COVERAGE=ON \
   -DVASKORR_BUILD_BENCH=OFF >/dev/null
 cmake --build "$build" -j"$(nproc)" --target "${targets[@]/#/fuzz_}"
 

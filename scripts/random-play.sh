@@ -1,27 +1,48 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Random play of all eighteen missions in the sanitizer build (address and undefined behaviour,
-# as the second build of scripts/test.sh): SEEDS_PER_MISSION games a map (default 56), seeds
-# 1, 2, ..., random legal actions, the game's invariants checked after every action. Prints a
-# summary and exits non-zero when any game failed: broke an invariant, crashed or hung. The
-# replay script of each failed game is kept in the build's random-play/ folder; replay it with
+# as the second build of scripts/test.sh), or with --release in the release build:
+# SEEDS_PER_MISSION games a map (default 56), seeds FIRST, FIRST+1, ... (--from FIRST, default 1),
+# random legal actions, the game's invariants checked after every action. Prints a summary and
+# exits non-zero when any game failed: broke an invariant, crashed or hung. The replay script of
+# each failed game is kept in the build's random-play/ folder; replay it with
 #   <build>/bin/vaskorr-cli --seed N FILE
-# Environment: VASKORR_ASAN_BUILD names the build folder (default build-asan), VASKORR_RANDOM_JOBS
-# the missions played at a time (default: the number of cores).
+#   scripts/random-play.sh [--release] [--from FIRST] [SEEDS_PER_MISSION]
+# Environment: VASKORR_ASAN_BUILD names the sanitizer build's folder (default build-asan),
+# VASKORR_BUILD the release build's (default build), VASKORR_RANDOM_JOBS the missions played at a
+# time (default: the number of cores).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-seeds="${1:-56}"
-if ! [[ "$seeds" =~ ^[1-9][0-9]*$ ]]; then
-    echo "usage: scripts/random-play.sh [SEEDS_PER_MISSION]" >&2
+usage() {
+    echo "usage: scripts/random-play.sh [--release] [--from FIRST] [SEEDS_PER_MISSION]" >&2
     exit 2
-fi
-build="${VASKORR_ASAN_BUILD:-build-asan}"
+}
+release=0
+first=1
+while (($#)); do
+    case "$1" in
+        --release) release=1 ;;
+        --from) [[ "${2:-}" =~ ^[1-9][0-9]*$ ]] || usage; first="$2"; shift ;;
+        *) break ;;
+    esac
+    shift
+done
+seeds="${1:-56}"
+[[ "$seeds" =~ ^[1-9][0-9]*$ ]] && (($# <= 1)) || usage
 jobs="$(nproc)"
 game_timeout=60  # seconds a game may take in the sanitizer build before it counts as a hang
 batch=8          # games a run of the program, so that a hang is caught within a few minutes
 
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DVASKORR_SANITIZE=ON -DVASKORR_BUILD_BENCH=OFF >/dev/null
+if ((release)); then
+    build="${VASKORR_BUILD:-build}"
+    cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+    batch=64  # a release game takes a fraction of a second
+else
+    build="${VASKORR_ASAN_BUILD:-build-asan}"
+    cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DVASKORR_SANITIZE=ON \
+        -DVASKORR_BUILD_BENCH=OFF >/dev/null
+fi
 cmake --build "$build" -j"$jobs" --target vaskorr-cli vaskorr_maps
 
 cli="$build/bin/vaskorr-cli"
@@ -43,10 +64,10 @@ keep_crash() {
 
 # Plays the seeds of one mission into $out/MISSION.jsonl, one JSON line a game.
 play_mission() {
-    local mission="$1" map="$build/bin/maps/$1.map" next=1 results="$out/$1.jsonl"
+    local mission="$1" map="$build/bin/maps/$1.map" next="$first" results="$out/$1.jsonl"
     : >"$results"
-    while ((next <= seeds)); do
-        local left=$((seeds - next + 1)) log="$out/$mission-from$next" status=0 played bad why
+    while ((next < first + seeds)); do
+        local left=$((first + seeds - next)) log="$out/$mission-from$next" status=0 played bad why
         ((left > batch)) && left=$batch
         timeout $((left * game_timeout)) "$cli" --random-play "$map" --seed "$next" --games "$left" \
             >"$log.jsonl" 2>"$log.stderr" || status=$?
@@ -76,7 +97,7 @@ play_mission() {
 
 # The missions play side by side, VASKORR_RANDOM_JOBS at a time (default: one a core).
 export -f play_mission keep_crash
-export build seeds out cli game_timeout batch
+export build first seeds out cli game_timeout batch
 printf '%s\n' 11 12 13 14 15 16 21 22 23 24 25 26 31 32 33 34 35 36 |
     xargs -P "${VASKORR_RANDOM_JOBS:-$jobs}" -I{} bash -c 'play_mission {}'
 

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds, and runs every test, with warnings as errors: once in a
 # release build, once in a debug build with the address and undefined-behaviour sanitizers and the
-# standard library's own assertions.
+# standard library's own assertions, compiled by clang so that it also builds the fuzz targets (their
+# short runs are among its tests).
 #   test.sh                  the whole run
 #   test.sh --quick [REGEX]  the release build alone and its tests (those whose names match REGEX)
 set -euo pipefail
@@ -25,7 +26,7 @@ cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs" ${pattern:+-R "$pattern"}
 [ "$quick" -eq 0 ] || exit 0
 
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DVASKORR_SANITIZE=ON -DVASKORR_BUILD_BENCH=OFF \
+cmake -S . -B build-asan -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DVASKORR_SANITIZE=ON -DVASKORR_BUILD_BENCH=OFF \
   -DVASKORR_WERROR=ON
 cmake --build build-asan -j"$jobs"
 ctest --test-dir build-asan --output-on-failure -j"$jobs"

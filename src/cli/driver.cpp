@@ -120,8 +120,8 @@ Driver::Driver(std::ostream& out, std::ostream& err, std::uint64_t seed, std::st
     startWithCommandLine(game_, "", unused);
 }
 
-void Driver::print(const std::string& json) {
-    out_ << json << '\n';
+void Driver::print(const Json& json) {
+    out_ << jsonLine(json) << '\n';
 }
 
 void Driver::note(const std::string& text) {
@@ -211,19 +211,19 @@ Driver::Action Driver::parse(const std::string& command, const Words& args,
     if (command == "set") return parseSet(args, line);
     if (command == "dump") {
         expectArgs(args, 0, "dump");
-        return [this] { print(dumpGame(game_, vars_, platform_).dump()); };
+        return [this] { print(dumpGame(game_, vars_, platform_)); };
     }
     if (command == "cell") {
         expectArgs(args, 2, "cell X Y");
         int x = static_cast<int>(parseInt(args[0], -32768, 32767, "column"));
         int y = static_cast<int>(parseInt(args[1], -32768, 32767, "row"));
-        return [this, x, y] { print(cellJson(game_.s, x, y).dump()); };
+        return [this, x, y] { print(cellJson(game_.s, x, y)); };
     }
     if (command == "tile") {
         expectArgs(args, 2, "tile X Y");
         int x = static_cast<int>(parseInt(args[0], -32768, 32767, "column"));
         int y = static_cast<int>(parseInt(args[1], -32768, 32767, "row"));
-        return [this, x, y] { print(tileJson(game_.s, x, y).dump()); };
+        return [this, x, y] { print(tileJson(game_.s, x, y)); };
     }
     if (command == "los") {
         expectArgs(args, 4, "los OX OY TX TY");
@@ -235,14 +235,13 @@ Driver::Action Driver::parse(const std::string& command, const Words& args,
             vars_.oy = c[1];
             vars_.tx = c[2];
             vars_.ty = c[3];
-            print(Json{{"grade", sightGradeOfWorkingCells(game_.s, {c[0], c[1]}, {c[2], c[3]})}}
-                      .dump());
+            print(Json{{"grade", sightGradeOfWorkingCells(game_.s, {c[0], c[1]}, {c[2], c[3]})}});
         };
     }
     if (command == "layer") {
         expectArgs(args, 1, "layer L");
         int l = static_cast<int>(parseInt(args[0], 0, kLayerCount - 1, "layer"));
-        return [this, l] { print(layerJson(game_.s, l).dump()); };
+        return [this, l] { print(layerJson(game_.s, l)); };
     }
     if (command == "call") {
         if (args.empty()) throw Malformed("usage: call PROC [ARGS...]");
@@ -255,7 +254,7 @@ Driver::Action Driver::parse(const std::string& command, const Words& args,
             values.push_back(static_cast<int>(parseInt(args[k], -32768, 32767, "argument")));
         return [this, proc, name = args[0], values] {
             const auto printResult = [&](std::optional<int> result) {
-                print(Json{{"call", name}, {"result", result ? Json(*result) : Json(nullptr)}}.dump());
+                print(Json{{"call", name}, {"result", result ? Json(*result) : Json(nullptr)}});
             };
             try {
                 printResult(proc->runWithVars ? proc->runWithVars(game_, vars_, values)

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "cli/recording_platform.h"
+#include "cli/state_json.h"
 #include "cli/variables.h"
 #include "state/game.h"
 
@@ -70,7 +71,7 @@ class Driver {
     Action parsePlayerInput(const std::string& command, const Words& args);
     // The file a script's path names, or nullopt when the confinement refuses it.
     std::optional<std::string> scriptFile(const std::string& path) const;
-    void print(const std::string& json);
+    void print(const Json& json);
     void note(const std::string& text);
     bool pumpOneLine();
 

@@ -15,6 +15,7 @@
 #include "board/targets.h"
 #include "board/view.h"
 #include "cli/driver.h"
+#include "cli/state_json.h"
 #include "marine/movement.h"
 #include "state/invariants.h"
 #include "state/map_access.h"
@@ -367,7 +368,7 @@ std::string randomGameJson(const RandomGame& game) {
                              {"result", game.result ? nlohmann::ordered_json(*game.result)
                                                     : nlohmann::ordered_json(nullptr)}};
     if (game.failed()) j["failed"] = true;
-    return j.dump();
+    return jsonLine(j);
 }
 
 std::string replayScript(const RandomGame& game) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "cli/recording_platform.h"
 #include "cli/variables.h"
@@ -11,6 +12,13 @@
 namespace vaskorr::cli {
 
 using Json = nlohmann::ordered_json;
+
+// `j` as one line of text. A text in it that is not UTF-8 (a file name from the command line or a
+// script, or a message quoting one) has each bad byte written as U+FFFD instead of stopping the
+// driver.
+inline std::string jsonLine(const Json& j) {
+    return j.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
 
 // The whole dump, with the driver's working variables `vars` among the game's scalars. Drains the
 // messages, sounds and boxes recorded since the previous dump.

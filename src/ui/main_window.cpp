@@ -25,6 +25,7 @@
 #include "briefing_window.h"
 #include "campaign_flow.h"
 #include "control_panel_widget.h"
+#include "debug_checks.h"
 #include "event_log.h"
 #include "message_panel.h"
 #include "scanner_widget.h"
@@ -369,6 +370,8 @@ void MainWindow::run(const std::function<void(Game&)>& handler) {
     ++handlerDepth_;
     runOrder(game_, [&] { handler(game_); });
     --handlerDepth_;
+    // Within a handler that waits, a nested one ends halfway through the outer one.
+    if (handlerDepth_ == 0) requireSoundStateInDebug(game_.s);
     afterHandler();
 }
 

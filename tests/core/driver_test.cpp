@@ -57,6 +57,15 @@ TEST(Driver, ACallThatEndsTheMissionStillPrintsItsLine) {
     EXPECT_EQ(run.output[0], (Json{{"call", "ShowReport"}, {"result", nullptr}}));
 }
 
+TEST(Driver, ATextThatIsNotUtf8IsPrintedWithReplacements) {
+    // The refusal's box quotes the file name, whose byte 0xFF is not UTF-8: the dump still prints.
+    auto run = runScript("load /no/such/folder/bad\xff.map\ndump\n");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    ASSERT_EQ(run.output.size(), 1u);
+    const std::string box = run.output[0]["boxes"].dump();
+    EXPECT_NE(box.find("bad\xef\xbf\xbd.map"), std::string::npos) << box;  // U+FFFD
+}
+
 TEST(Driver, AScannerClickCentresTheViewOrMovesTheScanner) {
     // The empty board is 51 cells square: three scanner units a cell. A left click centres on the
     // whole cell under it; a right click leaves the view alone.

@@ -108,6 +108,29 @@ TEST(Loader, AMapPlacesNoUnitButItsBlips) {
     }
 }
 
+TEST(Loader, AStartSquareAlreadyTakenIsPassedOver) {
+    // A map may put a blip or a mission object on a start square: the squad deploys on the free
+    // squares only, and the blip and the object keep their cells.
+    TempDir dir;
+    MapImage map = blankMap(1, 1, 20, 20);
+    const struct {
+        int x, occupant;
+    } squares[] = {{3, kOccupantBlip}, {7, 9}, {11, kOccupantNone}, {15, kOccupantNone}};
+    for (const auto& q : squares) {
+        map.grid.set(q.x, 5, kLayerFloor, 1);
+        map.grid.set(q.x, 5, kLayerMarker, kMarkerStartSquad1);
+        map.grid.set(q.x, 5, kLayerOccupant, q.occupant);
+    }
+    std::string script = "load " + dir.writeMap("taken.map", map) + "\n";
+    for (const auto& q : squares) script += "cell " + std::to_string(q.x) + " 5\n";
+    auto run = runScript(script);  // the harness checks the invariants after the load
+    ASSERT_EQ(run.status, 0) << run.errors;
+    const int expected[] = {kOccupantBlip, 9, kOccupantMarine, kOccupantMarine};
+    for (std::size_t k = 0; k < std::size(squares); ++k)
+        EXPECT_EQ(run.output[k]["layers"][kLayerOccupant], expected[k]) << squares[k].x;
+    EXPECT_EQ(run.output[2]["layers"][kLayerIndex], 0);  // the first marine on the first free one
+}
+
 TEST(Loader, ARefusedFileChangesNothingAndIsReportedInABox) {
     TempDir dir;
     MapImage good = blankMap(0, 0);

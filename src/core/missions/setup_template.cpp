@@ -4,17 +4,20 @@
 #include "board/mission_framework.h"
 #include "board/mission_texts.h"
 #include "board/selection.h"
+#include "state/map_access.h"
 
 namespace vaskorr {
 namespace {
 
 // Deploys one squad on its markers, slot after slot, until the markers or the slots run out.
-// The markers stay in the layer: during placement they mark where the squad may stand.
+// The markers stay in the layer: during placement they mark where the squad may stand. A marker
+// under something else (a blip or an object an edited map put there) is passed over.
 void deploySquad(Game& g, const SetupPlan& plan, const SquadPlan& squad) {
     GameState& s = g.s;
     s.turn.selectedMarine = static_cast<i16>(squad.firstSlot);
     for (auto [x, y] : markerCells(s, squad.marker, squad.order)) {
         if (s.turn.selectedMarine > squad.lastSlot) break;
+        if (occupantAt(s, x, y) != kOccupantNone) continue;
         deployMarine(s, s.turn.selectedMarine, x, y, squad.facingOf(s.turn.selectedMarine));
         plan.arm(g, s.turn.selectedMarine);
         ++s.turn.selectedMarine;
