@@ -14,6 +14,7 @@
 #include "campaign_flow.h"
 #include "command_line.h"
 #include "data_folder.h"
+#include "display_start.h"
 #include "main_window.h"
 #include "message_panel.h"
 #include "mission_chooser.h"
@@ -125,13 +126,13 @@ int main(int argc, char** argv) {
     if (raw.error.empty() || !display)
         if (auto status = answerWithoutWindow(raw)) return *status;
     if (!display) {
-        std::cerr << "vaskorr: there is no display to open the window on.\n"
-                     "Start it from a desktop session, or without a screen through a virtual one:\n"
-                     "    xvfb-run -s \"-screen 0 1280x800x24\" vaskorr MAP\n";
+        std::cerr << vaskorr::ui::noDisplayText("");
         return 1;
     }
 
+    std::optional<vaskorr::ui::DisplayStartGuard> reachingDisplay(std::in_place);
     QApplication app(argc, argv);
+    reachingDisplay.reset();
     QApplication::setApplicationName("Vaskorr");
     QApplication::setOrganizationName("Vaskorr");
     QApplication::setApplicationVersion(VASKORR_VERSION);
