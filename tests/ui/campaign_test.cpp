@@ -67,7 +67,8 @@ class CampaignTest : public QObject {
     void anEndedMissionLeavesNoSave();
     void aCopyOfAShippedMapCountsForNothingAndHasTheOtherSlot();
     void damagedProgressStartsEmptyWithANote();
-    void unwritableDataFolderIsSaidNotFatal();
+    void unwritableFilesAreSaidOnceNotFatal_data();
+    void unwritableFilesAreSaidOnceNotFatal();
 };
 
 void CampaignTest::initTestCase() {
@@ -307,24 +308,57 @@ void CampaignTest::damagedProgressStartsEmptyWithANote() {
     QVERIFY(openChooser(restarted)->note()->text().isEmpty());
 }
 
-void CampaignTest::unwritableDataFolderIsSaidNotFatal() {
+void CampaignTest::unwritableFilesAreSaidOnceNotFatal_data() {
+    QTest::addColumn<QString>("blocked");  // what cannot be written
+    QTest::addColumn<bool>("asFile");      // a plain file in its place, else a folder
+    QTest::addColumn<int>("saveSaid");
+    QTest::addColumn<int>("recordSaid");
     // A plain file where the data folder should be: nothing can be made or written there.
-    QDir().mkpath(QFileInfo(userFolder()).path());
-    QFile blocker(userFolder());
-    QVERIFY(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    QVERIFY(QFileInfo(userFolder()).isFile());
+    QTest::newRow("the data folder") << userFolder() << true << 1 << 1;
+    QTest::newRow("the mission's save") << autosavePath(0) << false << 1 << 0;
+    QTest::newRow("the record") << progressPath() << false << 0 << 1;
+}
+
+void CampaignTest::unwritableFilesAreSaidOnceNotFatal() {
+    QFETCH(QString, blocked);
+    QFETCH(bool, asFile);
+    QFETCH(int, saveSaid);
+    QFETCH(int, recordSaid);
+    QDir().mkpath(QFileInfo(blocked).path());
+    if (asFile) {
+        QFile blocker(blocked);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+    } else {
+        QVERIFY(QDir().mkpath(blocked));
+    }
     ProgramFolder folder;
     WindowUnderTest w(folder);
+    const auto said = [&w](const char* what) { return w.boxes.filter(what).size(); };
+    constexpr const char* kSaveFailed = "cannot be saved automatically";
+    constexpr const char* kRecordFailed = "record of missions played cannot be kept";
     w.openKesh(folder);
     w.beginMission();
-    QCOMPARE(w.boxes.filter("cannot be saved automatically").size(), 1);
-    // Said once, not at every turn; the game plays on and ends as ever.
+    QCOMPARE(said(kSaveFailed), saveSaid);
+    if (saveSaid)
+        QVERIFY2(w.boxes.filter(kSaveFailed).front().contains(blocked),
+                 qPrintable(w.boxes.join('\n')));
+    // Said once, not at every turn nor at every mission; the game plays on and ends as ever.
+    const int turn = w.window->game().s.turn.turnCount;
     QTest::mouseClick(w.window->controlPanel()->button(Button::Turn), Qt::LeftButton);
-    QCOMPARE(w.boxes.filter("cannot be saved automatically").size(), 1);
+    QCOMPARE(int(w.window->game().s.turn.turnCount), turn + 1);
     endMissionAfter(w, kResultCompleted, 3);
     QVERIFY(w.window->isVisible());
-    QCOMPARE(w.boxes.filter("record of missions played cannot be kept").size(), 1);
+    QCOMPARE(said(kRecordFailed), recordSaid);
+    if (recordSaid)
+        QVERIFY2(w.boxes.filter(kRecordFailed).front().contains(blocked),
+                 qPrintable(w.boxes.join('\n')));
+    w.openKesh(folder);
+    w.beginMission();
+    endMissionAfter(w, kResultCompleted, 4);
+    QCOMPARE(said(kSaveFailed), saveSaid);
+    QCOMPARE(said(kRecordFailed), recordSaid);
+    // The results stay in the chooser for as long as the window is open.
+    QCOMPARE(w.window->campaign()->progress().missions[0].won, 2);
 }
 
 QTEST_MAIN(CampaignTest)
