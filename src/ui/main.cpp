@@ -72,7 +72,7 @@ bool nobodyToAnswer(const CommandLine& line) {
     return line.unattended() || QGuiApplication::platformName() == "offscreen";
 }
 
-// A missing bitmap or an unreadable map on the command line stops the program with a message,
+// No bitmap at all or an unreadable map on the command line stops the program with a message,
 // also in a box when someone is there to close it.
 int stop(const QString& message, const CommandLine& line) {
     std::cerr << "vaskorr: " << message.toStdString() << '\n';
@@ -147,9 +147,9 @@ int main(int argc, char** argv) {
 
     vaskorr::ui::MainWindow window(QString::fromStdString(data.path),
                                    line.seed.value_or(clockSeed()));
+    if (nobodyToAnswer(line)) answerBoxesOnStandardError(window);
     QString artError;
     if (!window.loadArt(artError)) return stop(artError, line);
-    if (nobodyToAnswer(line)) answerBoxesOnStandardError(window);
     if (!line.screenshot.empty())
         takeScreenshotWhenDrawn(window, QString::fromStdString(line.screenshot));
     else if (line.quitAfterFirstFrame)
