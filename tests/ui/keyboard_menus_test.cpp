@@ -4,6 +4,7 @@
 // a choice among ringed targets from the keyboard, Save and Load, and the settings a player's
 // choices leave behind.
 #include <QAction>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -12,6 +13,7 @@
 
 #include "board/targets.h"
 #include "board/view.h"
+#include "board_view.h"
 #include "control_panel_widget.h"
 #include "turn/controls.h"
 #include "ui_fixture.h"
@@ -26,6 +28,28 @@ QAction* action(const MainWindow& window, const char* name) {
     auto* found = window.findChild<QAction*>(name);
     if (!found) qFatal("no action %s", name);
     return found;
+}
+
+// What the remembered choices decide in a window, as far as a player can see it.
+QStringList chosenState(MainWindow& window) {
+    QStringList state;
+    for (const char* name : {"mnuBPTNormal", "mnuBPT2", "mnuBPT3", "mnuBPT4", "mnuSound",
+                             "mnuVolume25", "mnuVolume50", "mnuVolume75", "mnuVolume100"})
+        state << QString("%1 %2").arg(name).arg(action(window, name)->isChecked());
+    state << QString("blips %1").arg(window.game().s.options.blipsPerTurnModifier)
+          << QString("sound %1 at %2")
+                 .arg(window.platform().sound().enabled())
+                 .arg(window.platform().sound().volume())
+          << QString("scale %1").arg(window.board()->scale());
+    // The file dialogs open where a player's files can be.
+    for (const char* menu : {"mnuOpen", "mnuLoad"}) {
+        window.platform().runOpenDialog = [&state](QFileDialog& dialog) -> std::optional<QString> {
+            state << "dialog in " + dialog.directory().absolutePath();
+            return std::nullopt;
+        };
+        action(window, menu)->trigger();
+    }
+    return state;
 }
 
 MarineRecord& selected(MainWindow& window) {
@@ -44,6 +68,8 @@ class KeyboardMenusTest : public QObject {
     void boardCursorChoosesARingedTarget();
     void saveAndLoadThroughTheMenu();
     void choicesAreRememberedByTheNextWindow();
+    void damagedOrHostileSettingsAreIgnored_data();
+    void damagedOrHostileSettingsAreIgnored();
 };
 
 void KeyboardMenusTest::menusShowTheStandardKeys() {
@@ -61,8 +87,7 @@ void KeyboardMenusTest::menusShowTheStandardKeys() {
         {"mnuControls", QKeySequence(Qt::Key_F1)},
         {"mnuBriefing", QKeySequence(Qt::Key_F2)},
     };
-    for (const auto& e : expected)
-        QCOMPARE(action(*w.window, e.action)->shortcut(), e.keys);
+    for (const auto& e : expected) QCOMPARE(action(*w.window, e.action)->shortcut(), e.keys);
     QVERIFY(w.window->findChild<QAction*>("mnuAbout"));
     QVERIFY(w.window->findChild<QAction*>("mnuAboutQt"));
 }
@@ -139,11 +164,16 @@ void KeyboardMenusTest::saveAndLoadThroughTheMenu() {
     QVERIFY(action(*w.window, "mnuSave")->isEnabled());
     QTemporaryDir saves;
     const QString file = saves.filePath("first.vsave");
-    w.window->platform().runOpenDialog = [&](QFileDialog&) -> std::optional<QString> { return file; };
+    w.window->platform().runOpenDialog = [&](QFileDialog&) -> std::optional<QString> {
+        return file;
+    };
     action(*w.window, "mnuSave")->trigger();
     QVERIFY(QFileInfo::exists(file));
     const GameState saved = w.window->game().s;
-    w.window->run([](Game& g) { g.s.turn.turnCount = 9; g.s.turn.commandPoints = 0; });
+    w.window->run([](Game& g) {
+        g.s.turn.turnCount = 9;
+        g.s.turn.commandPoints = 0;
+    });
     action(*w.window, "mnuLoad")->trigger();
     QCOMPARE(w.window->game().s.turn.turnCount, saved.turn.turnCount);
     QCOMPARE(w.window->game().s.turn.commandPoints, saved.turn.commandPoints);
@@ -165,6 +195,52 @@ void KeyboardMenusTest::choicesAreRememberedByTheNextWindow() {
     QVERIFY(action(next, "mnuVolume50")->isChecked());
     QVERIFY(!next.platform().sound().enabled());
     QCOMPARE(next.platform().sound().volume(), 50);
+}
+
+void KeyboardMenusTest::damagedOrHostileSettingsAreIgnored_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QVariant>("value");
+    QTest::newRow("scale below any") << "view/scale" << QVariant(-5);
+    QTest::newRow("scale beyond any") << "view/scale" << QVariant(1e9);
+    QTest::newRow("volume beyond 100") << "sound/volume" << QVariant(1000);
+    QTest::newRow("volume below 0") << "sound/volume" << QVariant(-40);
+    QTest::newRow("volume not a number") << "sound/volume" << QVariant("loud");
+    QTest::newRow("blips beyond the menu") << "game/blipsPerTurn" << QVariant(99);
+    QTest::newRow("blips below the menu") << "game/blipsPerTurn" << QVariant(-3);
+    QTest::newRow("sound switch garbled") << "sound/enabled" << QVariant(QByteArray("\x01\xff"));
+    QTest::newRow("save folder gone") << "files/saveFolder" << QVariant("/nowhere/at/all");
+    QTest::newRow("map folder gone") << "files/mapFolder" << QVariant("/nowhere/at/all");
+    QTest::newRow("map folder is a file") << "files/mapFolder" << QVariant("/etc/hostname");
+    QTest::newRow("the whole file garbled") << "" << QVariant();
+}
+
+// A settings file edited by hand or damaged leaves the window as a first start would.
+void KeyboardMenusTest::damagedOrHostileSettingsAreIgnored() {
+    QFETCH(QString, key);
+    QFETCH(QVariant, value);
+    ProgramFolder folder;
+    QStringList fresh;
+    {
+        WindowUnderTest w(folder);
+        fresh = chosenState(*w.window);
+    }
+    QCOMPARE(fresh.filter("dialog in").size(), 2);
+    QSettings().clear();
+    if (key.isEmpty()) {
+        QFile file(QSettings().fileName());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("\xff\xfe[[[=\0\n=\n[view]\nscale\n\x80", 22).repeated(50));
+    } else {
+        QSettings().setValue(key, value);
+    }
+    {
+        WindowUnderTest w(folder, WindowUnderTest::Settings::Kept);
+        QCOMPARE(chosenState(*w.window), fresh);
+        action(*w.window, "mnuBPT3")->trigger();
+    }
+    // The next choice is remembered all the same.
+    WindowUnderTest next(folder, WindowUnderTest::Settings::Kept);
+    QVERIFY(action(*next.window, "mnuBPT3")->isChecked());
 }
 
 QTEST_MAIN(KeyboardMenusTest)
