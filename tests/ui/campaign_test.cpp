@@ -66,6 +66,7 @@ class CampaignTest : public QObject {
     void closingDuringAMissionLeavesASaveThatResumes();
     void anEndedMissionLeavesNoSave();
     void aCopyOfAShippedMapCountsForNothingAndHasTheOtherSlot();
+    void damagedProgressStartsEmptyWithANote_data();
     void damagedProgressStartsEmptyWithANote();
     void unwritableFilesAreSaidOnceNotFatal_data();
     void unwritableFilesAreSaidOnceNotFatal();
@@ -288,8 +289,19 @@ void CampaignTest::aCopyOfAShippedMapCountsForNothingAndHasTheOtherSlot() {
     QVERIFY(!restarted.window->game().s.turn.placingMarines);
 }
 
+void CampaignTest::damagedProgressStartsEmptyWithANote_data() {
+    QTest::addColumn<QByteArray>("contents");
+    QTest::newRow("a negative count")
+        << QByteArray("vaskorr-progress 1\nmission 11 won -4 lost 0 drawn 0 best 3\n");
+    QTest::newRow("not text at all") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 18);
+    QTest::newRow("cut off in a line") << QByteArray("vaskorr-progress 1\nmission 11 won 3 lo");
+    QTest::newRow("far too large")
+        << "vaskorr-progress 1\n" + QByteArray("# padding\n").repeated(10000);
+}
+
 void CampaignTest::damagedProgressStartsEmptyWithANote() {
-    writeUserFile(progressPath(), "vaskorr-progress 1\nmission 11 won -4 lost 0 drawn 0 best 3\n");
+    QFETCH(QByteArray, contents);
+    writeUserFile(progressPath(), contents);
     ProgramFolder folder;
     WindowUnderTest w(folder);
     QCOMPARE(w.window->campaign()->progress().missions[0].won, 0);
@@ -298,7 +310,9 @@ void CampaignTest::damagedProgressStartsEmptyWithANote() {
     QVERIFY2(chooser->note()->text().contains("could not be read"),
              qPrintable(chooser->note()->text()));
     // The damaged file is kept aside; the next result starts a sound one.
-    QVERIFY(QFile::exists(userFolder() + "/progress-damaged.txt"));
+    QFile aside(userFolder() + "/progress-damaged.txt");
+    QVERIFY(aside.open(QIODevice::ReadOnly));
+    QCOMPARE(aside.readAll(), contents);
     chooser->hide();
     w.openKesh(folder);
     w.beginMission();

@@ -4,6 +4,7 @@
 // a choice among ringed targets from the keyboard, Save and Load, and the settings a player's
 // choices leave behind.
 #include <QAction>
+#include <QDir>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QSettings>
@@ -15,6 +16,7 @@
 #include "board/view.h"
 #include "board_view.h"
 #include "control_panel_widget.h"
+#include "state/save_file.h"
 #include "turn/controls.h"
 #include "ui_fixture.h"
 
@@ -67,6 +69,8 @@ class KeyboardMenusTest : public QObject {
     void lettersWorkWithCapsLock();
     void boardCursorChoosesARingedTarget();
     void saveAndLoadThroughTheMenu();
+    void aRefusedSaveOrLoadLeavesTheGameAsItWas_data();
+    void aRefusedSaveOrLoadLeavesTheGameAsItWas();
     void choicesAreRememberedByTheNextWindow();
     void damagedOrHostileSettingsAreIgnored_data();
     void damagedOrHostileSettingsAreIgnored();
@@ -178,6 +182,75 @@ void KeyboardMenusTest::saveAndLoadThroughTheMenu() {
     QCOMPARE(w.window->game().s.turn.turnCount, saved.turn.turnCount);
     QCOMPARE(w.window->game().s.turn.commandPoints, saved.turn.commandPoints);
     QVERIFY(w.boxes.isEmpty());
+}
+
+void KeyboardMenusTest::aRefusedSaveOrLoadLeavesTheGameAsItWas_data() {
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("file");  // under a scratch folder that holds a good save
+    QTest::addColumn<QString>("said");
+    QTest::newRow("save in a folder that is a file") << "mnuSave"
+                                                     << "good.vsave/new.vsave"
+                                                     << "The game cannot be saved to";
+    QTest::newRow("save over a folder") << "mnuSave"
+                                        << "folder"
+                                        << "The game cannot be saved to";
+    QTest::newRow("load a missing file") << "mnuLoad"
+                                         << "gone.vsave"
+                                         << "cannot be restored";
+    QTest::newRow("load a folder") << "mnuLoad"
+                                   << "folder"
+                                   << "cannot be restored";
+    QTest::newRow("load garbage") << "mnuLoad"
+                                  << "garbage.vsave"
+                                  << "cannot be restored";
+    QTest::newRow("load a save cut short") << "mnuLoad"
+                                           << "short.vsave"
+                                           << "cannot be restored";
+}
+
+void KeyboardMenusTest::aRefusedSaveOrLoadLeavesTheGameAsItWas() {
+    QFETCH(QString, menu);
+    QFETCH(QString, file);
+    QFETCH(QString, said);
+    ProgramFolder folder;
+    WindowUnderTest w(folder);
+    w.openKesh(folder);
+    w.beginMission();
+    QTemporaryDir saves;
+    QVERIFY(QDir(saves.path()).mkpath("folder"));
+    w.window->platform().runOpenDialog = [&](QFileDialog&) -> std::optional<QString> {
+        return saves.filePath("good.vsave");
+    };
+    action(*w.window, "mnuSave")->trigger();
+    QFile good(saves.filePath("good.vsave"));
+    QVERIFY(good.open(QIODevice::ReadOnly));
+    const QByteArray goodBytes = good.readAll();
+    for (const auto& [name, bytes] :
+         {std::pair{"garbage.vsave", QByteArray("not a save at all")},
+          std::pair{"short.vsave", goodBytes.first(goodBytes.size() / 2)}}) {
+        QFile out(saves.filePath(name));
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+    }
+    // The game moves on from the good save, so that a load would show.
+    w.window->run([](Game& g) { g.s.turn.commandPoints = 1; });
+    const std::vector<std::uint8_t> before = saveBytes(w.window->game());
+    const QStringList filesBefore =
+        QDir(saves.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    w.window->platform().runOpenDialog = [&](QFileDialog&) -> std::optional<QString> {
+        return saves.filePath(file);
+    };
+    action(*w.window, qPrintable(menu))->trigger();
+    QCOMPARE(w.boxes.size(), 1);
+    QVERIFY2(w.boxes.front().contains(said) && w.boxes.front().contains(saves.filePath(file)),
+             qPrintable(w.boxes.front()));
+    QVERIFY(saveBytes(w.window->game()) == before);
+    // Nothing half written is left behind.
+    QCOMPARE(QDir(saves.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), filesBefore);
+    QVERIFY(QDir(saves.path() + "/folder").isEmpty());
+    // Nothing is barred: Save and Load stay offered.
+    QVERIFY(action(*w.window, "mnuSave")->isEnabled());
+    QVERIFY(action(*w.window, "mnuLoad")->isEnabled());
 }
 
 void KeyboardMenusTest::choicesAreRememberedByTheNextWindow() {
