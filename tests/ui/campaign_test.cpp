@@ -66,6 +66,7 @@ class CampaignTest : public QObject {
     void closingDuringAMissionLeavesASaveThatResumes();
     void anEndedMissionLeavesNoSave();
     void aCopyOfAShippedMapCountsForNothingAndHasTheOtherSlot();
+    void aDamagedSaveIsRefusedAndTheMissionStays();
     void damagedProgressStartsEmptyWithANote_data();
     void damagedProgressStartsEmptyWithANote();
     void unwritableFilesAreSaidOnceNotFatal_data();
@@ -287,6 +288,24 @@ void CampaignTest::aCopyOfAShippedMapCountsForNothingAndHasTheOtherSlot() {
     QTest::mouseClick(chooser->button("btnResumeOther"), Qt::LeftButton);
     QCOMPARE(QString::fromStdString(restarted.window->game().s.board.mapName), copy);
     QVERIFY(!restarted.window->game().s.turn.placingMarines);
+}
+
+void CampaignTest::aDamagedSaveIsRefusedAndTheMissionStays() {
+    writeUserFile(autosavePath(std::nullopt), "not a saved game");
+    ProgramFolder folder;
+    WindowUnderTest w(folder);
+    w.openKesh(folder);
+    w.beginMission();
+    w.window->run([](Game& g) { g.s.turn.commandPoints = 1; });
+    const std::vector<std::uint8_t> before = saveBytes(w.window->game());
+    MissionChooser* chooser = openChooser(w);
+    QTest::mouseClick(chooser->button("btnResumeOther"), Qt::LeftButton);
+    QCOMPARE(w.boxes.filter("cannot be restored").size(), 1);
+    QVERIFY(saveBytes(w.window->game()) == before);
+    // The open mission was kept for Resume before the damaged one was tried.
+    SaveParse kept = readSaveFile(autosavePath(0).toStdString());
+    QVERIFY2(kept.image, kept.error.c_str());
+    QCOMPARE(int(kept.image->state.turn.commandPoints), 1);
 }
 
 void CampaignTest::damagedProgressStartsEmptyWithANote_data() {
