@@ -11,8 +11,9 @@ namespace vaskorr::ui {
 // What the player is told when no window can open; `why` (may be empty) says what was tried.
 std::string noDisplayText(const std::string& why);
 
-// While one lives, Qt's own start-up messages are held back, and a display that cannot be
-// reached ends the program with noDisplayText on standard error and status 1.
+// While one lives (around the application's construction), the notes of Qt's platform plugins
+// are held back, and a display that cannot be reached ends the program with noDisplayText on
+// standard error and status 1. Other messages pass as ever.
 class DisplayStartGuard {
   public:
     DisplayStartGuard();

@@ -91,7 +91,8 @@ void KeyboardMenusTest::menusShowTheStandardKeys() {
         {"mnuControls", QKeySequence(Qt::Key_F1)},
         {"mnuBriefing", QKeySequence(Qt::Key_F2)},
     };
-    for (const auto& e : expected) QCOMPARE(action(*w.window, e.action)->shortcut(), e.keys);
+    for (const auto& e : expected)
+        QCOMPARE(action(*w.window, e.action)->shortcut(), e.keys);
     QVERIFY(w.window->findChild<QAction*>("mnuAbout"));
     QVERIFY(w.window->findChild<QAction*>("mnuAboutQt"));
 }

@@ -118,8 +118,7 @@ void WindowTest::buttonClickReachesTheGameAndThePanelFollows() {
         QPushButton* button = panel->button(static_cast<Button>(k));
         QCOMPARE(button->isEnabled(), decided.buttons[static_cast<std::size_t>(k)].enabled);
     }
-    QCOMPARE(panel->findChild<QLabel*>("lblCP")->text(),
-             QString::fromStdString(decided.commandPointsLabel));
+    QCOMPARE(panel->findChild<QLabel*>("lblCP")->text(), QString::fromStdString(decided.commandPointsLabel));
 
     // Next Marine moves the selection to the next marine of the squad.
     const int before = s.turn.selectedMarine;
@@ -233,8 +232,7 @@ void WindowTest::openDialogAndARefusedMapKeepTheGame() {
     // First in plain words what is wrong, then where and why.
     QVERIFY2(w.boxes.front().startsWith("The file \"broken.map\" is not a Vaskorr mission map."),
              qPrintable(w.boxes.front()));
-    QVERIFY2(w.boxes.front().contains(folder.path() + "/maps/broken.map"),
-             qPrintable(w.boxes.front()));
+    QVERIFY2(w.boxes.front().contains(folder.path() + "/maps/broken.map"), qPrintable(w.boxes.front()));
     // The mission goes on as it was.
     QCOMPARE(int(w.window->game().s.mission.campaign), 1);
     QCOMPARE(int(w.window->game().s.turn.marinePhase), 1);
