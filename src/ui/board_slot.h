@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include "board_view.h"
 
@@ -12,8 +13,11 @@ namespace vaskorr::ui {
 // The board picture `map`: 31 x 18 cells of 32 x 32 pixels.
 BoardView* createBoardView(Game& game, QWidget* parent);
 
-// Loads the board's bitmaps from `programFolder`/bmp; false with `error` naming the file that
-// is missing or unreadable.
-bool loadBoardArt(const QString& programFolder, QString& error);
+// Loads the board's bitmaps from `programFolder`/bmp; `damaged` names those that are missing or
+// unreadable, which plain squares stand in for. False with `error` when not one can be read.
+bool loadBoardArt(const QString& programFolder, QString& error, QStringList& damaged);
+
+// What the player is told of the bitmaps in `damaged`: which ones, and what stands in for them.
+QString damagedArtText(const QStringList& damaged);
 
 }  // namespace vaskorr::ui

@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QTreeWidget>
 
+#include "board/shot_dice.h"
 #include "event_log.h"
 #include "main_window.h"
 #include "mission_chooser.h"
@@ -102,7 +103,7 @@ void CampaignFlow::finishMission() {
     if (index) {
         recordResult(progress_, *index, result, g.s.turn.turnCount);
         QString error;
-        if (!storeProgress(progress_, error)) tellPlayer(error);
+        if (!storeProgress(progress_, error)) tellPlayerOnce(progressFailureSaid_, error);
     }
     if (window_.platform().stopping()) return;  // the window is closing anyway
     leaveEndedMission(g);
@@ -128,17 +129,21 @@ void CampaignFlow::autosaveAtMarinePhase() {
     saveMissionUnderWay();
 }
 
+// A save that fails is tried again at the next marine phase, but said only the first time.
 bool CampaignFlow::saveMissionUnderWay() {
-    if (autosavesOff_ || !missionUnderWay()) return false;
+    const Game& g = window_.game();
+    if (!missionUnderWay() || awaitingOverkillPick(g.s)) return false;
     QString error;
-    if (!ensureUserFolder(error)) {
-        autosavesOff_ = true;
-        tellPlayer(QString("Missions cannot be saved automatically: %1 Nothing of the game in "
+    if (ensureUserFolder(error)) {
+        std::string why;
+        if (writeSaveFile(g, autosavePath(openShippedMission()).toStdString(), why)) return true;
+        error = QString::fromStdString(why);
+    }
+    tellPlayerOnce(autosaveFailureSaid_,
+                   QString("Missions cannot be saved automatically: %1 Nothing of the game in "
                            "progress is lost, but it cannot be resumed after you leave.")
                        .arg(error));
-        return false;
-    }
-    return saveGame(window_.game(), autosavePath(openShippedMission()).toStdString());
+    return false;
 }
 
 void CampaignFlow::windowClosing(bool midHandler) {
@@ -206,6 +211,12 @@ int CampaignFlow::runBox(QMessageBox::Icon icon, const QString& text,
 
 void CampaignFlow::tellPlayer(const QString& text) {
     runBox(QMessageBox::Information, text, QMessageBox::Ok);
+}
+
+void CampaignFlow::tellPlayerOnce(bool& said, const QString& text) {
+    if (said) return;
+    said = true;
+    tellPlayer(text);
 }
 
 bool CampaignFlow::askPlayer(const QString& text) {

@@ -58,6 +58,7 @@ class CampaignFlow : public QObject {
     void showChooserIfNoMission();
     int runBox(QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButtons buttons);
     void tellPlayer(const QString& text);
+    void tellPlayerOnce(bool& said, const QString& text);
     bool askPlayer(const QString& text);
 
     MainWindow& window_;
@@ -67,7 +68,9 @@ class CampaignFlow : public QObject {
     std::optional<int> lastChosen_;
     std::string autosavedMap_;  // the map and turn of the last automatic save
     int autosavedTurn_ = -1;
-    bool autosavesOff_ = false;  // the data folder cannot be written: said once, not every turn
+    // A save or the record that cannot be written is said once, not at every turn or mission.
+    bool autosaveFailureSaid_ = false;
+    bool progressFailureSaid_ = false;
 };
 
 }  // namespace vaskorr::ui

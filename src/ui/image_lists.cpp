@@ -3,6 +3,10 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QPainter>
+
+#include "board/view.h"
+#include "data_folder.h"
 
 namespace vaskorr::ui {
 
@@ -17,25 +21,58 @@ QImage keyedImage(const QImage& bitmap) {
     return out.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
+QImage placeholderImage() {
+    QImage out(kCellPixels, kCellPixels, QImage::Format_ARGB32_Premultiplied);
+    out.fill(Qt::transparent);
+    QPainter painter(&out);
+    painter.setPen(QColor(150, 150, 150));
+    painter.drawRect(out.rect().adjusted(0, 0, -1, -1));
+    painter.drawLine(out.rect().topLeft(), out.rect().bottomRight());
+    painter.drawLine(out.rect().topRight(), out.rect().bottomLeft());
+    return out;
+}
+
+namespace {
+
+// The bitmap `name` of the bmp folder, keyed; a null image with `why` when it cannot be used.
+QImage readBitmap(const QDir& bmp, const QString& name, QString& why) {
+    const QString path = bmp.filePath(name);
+    const QString shown = "bmp/" + name;
+    if (!QFileInfo(path).isFile()) {
+        why = "The bitmap " + shown + " is missing (looked for " + path + ").";
+        return {};
+    }
+    QImage bitmap(path);
+    if (bitmap.isNull()) {
+        why = "The bitmap " + shown + " cannot be read (" + path + ").";
+        return {};
+    }
+    return keyedImage(bitmap);
+}
+
+}  // namespace
+
 bool ImageLists::load(const QString& folder, QString& error) {
     std::array<std::vector<QImage>, kImageListCount> lists;
+    QStringList damaged;
     const QDir bmp(QDir(folder).filePath("bmp"));
     for (const ImageRow& row : imageRows()) {
-        const QString name = QString::fromStdString(row.file);
-        const QString path = bmp.filePath(name);
-        const QString shown = "bmp/" + name;
-        if (!QFileInfo(path).isFile()) {
-            error = "The bitmap " + shown + " is missing (looked for " + path + ").";
-            return false;
+        QString why;
+        QImage image = readBitmap(bmp, QString::fromStdString(row.file), why);
+        if (image.isNull()) {
+            damaged << why;
+            image = placeholderImage();
         }
-        QImage bitmap(path);
-        if (bitmap.isNull()) {
-            error = "The bitmap " + shown + " cannot be read (" + path + ").";
-            return false;
-        }
-        lists[static_cast<std::size_t>(row.list)].push_back(keyedImage(bitmap));
+        lists[static_cast<std::size_t>(row.list)].push_back(std::move(image));
+    }
+    if (damaged.size() == static_cast<qsizetype>(imageRows().size())) {
+        error = damaged.front() + " Not one of the board's bitmaps in " + bmp.path() +
+                " can be read: reinstall the game, or name its data folder in " +
+                kDataFolderVariable + ".";
+        return false;
     }
     lists_ = std::move(lists);
+    damaged_ = std::move(damaged);
     loaded_ = true;
     return true;
 }

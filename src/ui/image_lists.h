@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <vector>
 
@@ -18,10 +19,16 @@ inline constexpr QRgb kKeyColour = 0xFFFF00FF;
 
 class ImageLists {
   public:
-    // Reads every bitmap of the load table from `folder`/bmp. On failure nothing is kept and
-    // `error` names the file that is missing or cannot be read.
+    // Reads every bitmap of the load table from `folder`/bmp. A bitmap that is missing or cannot
+    // be read gets a plain placeholder, and damaged() names it: the game plays on with a square
+    // where that picture belongs. Only when not one bitmap can be read is nothing kept: false,
+    // with `error` saying so.
     bool load(const QString& folder, QString& error);
     bool loaded() const { return loaded_; }
+
+    // What the last load could not read, one line per bitmap ("The bitmap bmp/mann.bmp is
+    // missing (looked for ...)."); empty when every one was read.
+    const QStringList& damaged() const { return damaged_; }
 
     // The picture at a 1-based position of its list; a null image for a position the list lacks.
     const QImage& image(ImageRef ref) const;
@@ -31,10 +38,15 @@ class ImageLists {
 
   private:
     std::array<std::vector<QImage>, kImageListCount> lists_;
+    QStringList damaged_;
     bool loaded_ = false;
 };
 
 // A bitmap with its key-colour pixels made transparent, ready for drawing.
 QImage keyedImage(const QImage& bitmap);
+
+// What stands in for a bitmap that cannot be read: a cell-sized grey frame with a cross,
+// transparent elsewhere, so that the pictures below it still show.
+QImage placeholderImage();
 
 }  // namespace vaskorr::ui

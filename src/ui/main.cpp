@@ -14,6 +14,7 @@
 #include "campaign_flow.h"
 #include "command_line.h"
 #include "data_folder.h"
+#include "display_start.h"
 #include "main_window.h"
 #include "message_panel.h"
 #include "mission_chooser.h"
@@ -71,7 +72,7 @@ bool nobodyToAnswer(const CommandLine& line) {
     return line.unattended() || QGuiApplication::platformName() == "offscreen";
 }
 
-// A missing bitmap or an unreadable map on the command line stops the program with a message,
+// No bitmap at all or an unreadable map on the command line stops the program with a message,
 // also in a box when someone is there to close it.
 int stop(const QString& message, const CommandLine& line) {
     std::cerr << "vaskorr: " << message.toStdString() << '\n';
@@ -125,13 +126,13 @@ int main(int argc, char** argv) {
     if (raw.error.empty() || !display)
         if (auto status = answerWithoutWindow(raw)) return *status;
     if (!display) {
-        std::cerr << "vaskorr: there is no display to open the window on.\n"
-                     "Start it from a desktop session, or without a screen through a virtual one:\n"
-                     "    xvfb-run -s \"-screen 0 1280x800x24\" vaskorr MAP\n";
+        std::cerr << vaskorr::ui::noDisplayText("");
         return 1;
     }
 
+    std::optional<vaskorr::ui::DisplayStartGuard> reachingDisplay(std::in_place);
     QApplication app(argc, argv);
+    reachingDisplay.reset();
     QApplication::setApplicationName("Vaskorr");
     QApplication::setOrganizationName("Vaskorr");
     QApplication::setApplicationVersion(VASKORR_VERSION);
@@ -146,9 +147,9 @@ int main(int argc, char** argv) {
 
     vaskorr::ui::MainWindow window(QString::fromStdString(data.path),
                                    line.seed.value_or(clockSeed()));
+    if (nobodyToAnswer(line)) answerBoxesOnStandardError(window);
     QString artError;
     if (!window.loadArt(artError)) return stop(artError, line);
-    if (nobodyToAnswer(line)) answerBoxesOnStandardError(window);
     if (!line.screenshot.empty())
         takeScreenshotWhenDrawn(window, QString::fromStdString(line.screenshot));
     else if (line.quitAfterFirstFrame)

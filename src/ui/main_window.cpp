@@ -455,7 +455,11 @@ void MainWindow::loadFromChosenFile() {
 }
 
 bool MainWindow::loadArt(QString& error) {
-    return loadBoardArt(platform_.programFolder(), error);
+    QStringList damaged;
+    if (!loadBoardArt(platform_.programFolder(), error, damaged)) return false;
+    if (!damaged.isEmpty())
+        platform_.infoBox(kMapErrorTitle, damagedArtText(damaged).toStdString());
+    return true;
 }
 
 bool MainWindow::formLoad(const std::string& commandLine, std::string& error) {

@@ -39,11 +39,12 @@ class MainWindow : public QMainWindow {
     MainWindow(const QString& programFolder, std::uint64_t seed, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // Loads the board art; false with `error` when a bitmap is missing.
+    // Loads the board art; false with `error` when not one bitmap can be read. Bitmaps that are
+    // missing or damaged are named in one box, and plain squares stand in for them.
     bool loadArt(QString& error);
 
-    // startWithCommandLine: opens the map the command line names (may be empty). False with `error` when
-    // that map cannot be read.
+    // startWithCommandLine: opens the map the command line names (may be empty). False with `error`
+    // when that map cannot be read.
     bool formLoad(const std::string& commandLine, std::string& error);
 
     // Runs one handler of the game to its end, then shows the panel and menus as it left them.

@@ -48,8 +48,12 @@ int wavDurationMs(const QString& path) {
     return 0;
 }
 
-SoundPlayer::SoundPlayer(QString programFolder, Wait wait)
-    : folder_(std::move(programFolder)), wait_(std::move(wait)) {}
+bool systemHasSoundOutput() {
+    return !QMediaDevices::audioOutputs().isEmpty();
+}
+
+SoundPlayer::SoundPlayer(QString programFolder, Wait wait, OutputProbe probe)
+    : folder_(std::move(programFolder)), wait_(std::move(wait)), probe_(std::move(probe)) {}
 
 SoundPlayer::~SoundPlayer() = default;
 
@@ -63,7 +67,7 @@ QSoundEffect* SoundPlayer::effectFor(const QString& path) {
 }
 
 bool SoundPlayer::hasOutput() {
-    if (!hasOutput_) hasOutput_ = !QMediaDevices::audioOutputs().isEmpty();
+    if (!hasOutput_) hasOutput_ = probe_ && probe_();
     return *hasOutput_;
 }
 

@@ -20,13 +20,19 @@ namespace vaskorr::ui {
 // "<folder>/sound/marstep.wav" for the cue "\sound\marstep.wav".
 QString cuePath(const QString& programFolder, std::string_view cue);
 
+// True when the sound system lists an output device.
+bool systemHasSoundOutput();
+
 class SoundPlayer {
   public:
     // `wait(ms, done)` pauses the game until `done()` holds or `ms` have passed (the platform's
     // pause, which keeps the window painted and takes no input).
     using Wait = std::function<void(int ms, const std::function<bool()>& done)>;
 
-    SoundPlayer(QString programFolder, Wait wait);
+    // Whether the machine has a sound output at all; asked once, on the first cue.
+    using OutputProbe = std::function<bool()>;
+
+    SoundPlayer(QString programFolder, Wait wait, OutputProbe probe = systemHasSoundOutput);
     ~SoundPlayer();
     SoundPlayer(const SoundPlayer&) = delete;
     SoundPlayer& operator=(const SoundPlayer&) = delete;
@@ -49,6 +55,7 @@ class SoundPlayer {
 
     QString folder_;
     Wait wait_;
+    OutputProbe probe_;
     std::optional<bool> hasOutput_;
     bool enabled_ = true;
     int volume_ = 100;

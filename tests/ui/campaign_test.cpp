@@ -66,8 +66,11 @@ class CampaignTest : public QObject {
     void closingDuringAMissionLeavesASaveThatResumes();
     void anEndedMissionLeavesNoSave();
     void aCopyOfAShippedMapCountsForNothingAndHasTheOtherSlot();
+    void aDamagedSaveIsRefusedAndTheMissionStays();
+    void damagedProgressStartsEmptyWithANote_data();
     void damagedProgressStartsEmptyWithANote();
-    void unwritableDataFolderIsSaidNotFatal();
+    void unwritableFilesAreSaidOnceNotFatal_data();
+    void unwritableFilesAreSaidOnceNotFatal();
 };
 
 void CampaignTest::initTestCase() {
@@ -287,8 +290,37 @@ void CampaignTest::aCopyOfAShippedMapCountsForNothingAndHasTheOtherSlot() {
     QVERIFY(!restarted.window->game().s.turn.placingMarines);
 }
 
+void CampaignTest::aDamagedSaveIsRefusedAndTheMissionStays() {
+    writeUserFile(autosavePath(std::nullopt), "not a saved game");
+    ProgramFolder folder;
+    WindowUnderTest w(folder);
+    w.openKesh(folder);
+    w.beginMission();
+    w.window->run([](Game& g) { g.s.turn.commandPoints = 1; });
+    const std::vector<std::uint8_t> before = saveBytes(w.window->game());
+    MissionChooser* chooser = openChooser(w);
+    QTest::mouseClick(chooser->button("btnResumeOther"), Qt::LeftButton);
+    QCOMPARE(w.boxes.filter("cannot be restored").size(), 1);
+    QVERIFY(saveBytes(w.window->game()) == before);
+    // The open mission was kept for Resume before the damaged one was tried.
+    SaveParse kept = readSaveFile(autosavePath(0).toStdString());
+    QVERIFY2(kept.image, kept.error.c_str());
+    QCOMPARE(int(kept.image->state.turn.commandPoints), 1);
+}
+
+void CampaignTest::damagedProgressStartsEmptyWithANote_data() {
+    QTest::addColumn<QByteArray>("contents");
+    QTest::newRow("a negative count")
+        << QByteArray("vaskorr-progress 1\nmission 11 won -4 lost 0 drawn 0 best 3\n");
+    QTest::newRow("not text at all") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 18);
+    QTest::newRow("cut off in a line") << QByteArray("vaskorr-progress 1\nmission 11 won 3 lo");
+    QTest::newRow("far too large")
+        << "vaskorr-progress 1\n" + QByteArray("# padding\n").repeated(10000);
+}
+
 void CampaignTest::damagedProgressStartsEmptyWithANote() {
-    writeUserFile(progressPath(), "vaskorr-progress 1\nmission 11 won -4 lost 0 drawn 0 best 3\n");
+    QFETCH(QByteArray, contents);
+    writeUserFile(progressPath(), contents);
     ProgramFolder folder;
     WindowUnderTest w(folder);
     QCOMPARE(w.window->campaign()->progress().missions[0].won, 0);
@@ -297,7 +329,9 @@ void CampaignTest::damagedProgressStartsEmptyWithANote() {
     QVERIFY2(chooser->note()->text().contains("could not be read"),
              qPrintable(chooser->note()->text()));
     // The damaged file is kept aside; the next result starts a sound one.
-    QVERIFY(QFile::exists(userFolder() + "/progress-damaged.txt"));
+    QFile aside(userFolder() + "/progress-damaged.txt");
+    QVERIFY(aside.open(QIODevice::ReadOnly));
+    QCOMPARE(aside.readAll(), contents);
     chooser->hide();
     w.openKesh(folder);
     w.beginMission();
@@ -307,24 +341,57 @@ void CampaignTest::damagedProgressStartsEmptyWithANote() {
     QVERIFY(openChooser(restarted)->note()->text().isEmpty());
 }
 
-void CampaignTest::unwritableDataFolderIsSaidNotFatal() {
+void CampaignTest::unwritableFilesAreSaidOnceNotFatal_data() {
+    QTest::addColumn<QString>("blocked");  // what cannot be written
+    QTest::addColumn<bool>("asFile");      // a plain file in its place, else a folder
+    QTest::addColumn<int>("saveSaid");
+    QTest::addColumn<int>("recordSaid");
     // A plain file where the data folder should be: nothing can be made or written there.
-    QDir().mkpath(QFileInfo(userFolder()).path());
-    QFile blocker(userFolder());
-    QVERIFY(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    QVERIFY(QFileInfo(userFolder()).isFile());
+    QTest::newRow("the data folder") << userFolder() << true << 1 << 1;
+    QTest::newRow("the mission's save") << autosavePath(0) << false << 1 << 0;
+    QTest::newRow("the record") << progressPath() << false << 0 << 1;
+}
+
+void CampaignTest::unwritableFilesAreSaidOnceNotFatal() {
+    QFETCH(QString, blocked);
+    QFETCH(bool, asFile);
+    QFETCH(int, saveSaid);
+    QFETCH(int, recordSaid);
+    QDir().mkpath(QFileInfo(blocked).path());
+    if (asFile) {
+        QFile blocker(blocked);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+    } else {
+        QVERIFY(QDir().mkpath(blocked));
+    }
     ProgramFolder folder;
     WindowUnderTest w(folder);
+    const auto said = [&w](const char* what) { return w.boxes.filter(what).size(); };
+    constexpr const char* kSaveFailed = "cannot be saved automatically";
+    constexpr const char* kRecordFailed = "record of missions played cannot be kept";
     w.openKesh(folder);
     w.beginMission();
-    QCOMPARE(w.boxes.filter("cannot be saved automatically").size(), 1);
-    // Said once, not at every turn; the game plays on and ends as ever.
+    QCOMPARE(said(kSaveFailed), saveSaid);
+    if (saveSaid)
+        QVERIFY2(w.boxes.filter(kSaveFailed).front().contains(blocked),
+                 qPrintable(w.boxes.join('\n')));
+    // Said once, not at every turn nor at every mission; the game plays on and ends as ever.
+    const int turn = w.window->game().s.turn.turnCount;
     QTest::mouseClick(w.window->controlPanel()->button(Button::Turn), Qt::LeftButton);
-    QCOMPARE(w.boxes.filter("cannot be saved automatically").size(), 1);
+    QCOMPARE(int(w.window->game().s.turn.turnCount), turn + 1);
     endMissionAfter(w, kResultCompleted, 3);
     QVERIFY(w.window->isVisible());
-    QCOMPARE(w.boxes.filter("record of missions played cannot be kept").size(), 1);
+    QCOMPARE(said(kRecordFailed), recordSaid);
+    if (recordSaid)
+        QVERIFY2(w.boxes.filter(kRecordFailed).front().contains(blocked),
+                 qPrintable(w.boxes.join('\n')));
+    w.openKesh(folder);
+    w.beginMission();
+    endMissionAfter(w, kResultCompleted, 4);
+    QCOMPARE(said(kSaveFailed), saveSaid);
+    QCOMPARE(said(kRecordFailed), recordSaid);
+    // The results stay in the chooser for as long as the window is open.
+    QCOMPARE(w.window->campaign()->progress().missions[0].won, 2);
 }
 
 QTEST_MAIN(CampaignTest)

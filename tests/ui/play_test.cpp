@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program as the player gets it: the real bitmaps and KESH 1 from the build's program
-// folder, turns played through the window's own buttons, and the start-up refusal of a folder
-// whose bitmaps are incomplete.
+// folder, turns played through the window's own buttons, and a folder whose bitmaps are
+// incomplete: the missing one named once, a plain square in its place.
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -71,10 +72,25 @@ void PlayTest::missingBitmapIsNamed() {
     QFETCH(QString, missing);
     QTemporaryDir folder;
     copyBitmapsWithout(folder.path(), missing);
+    QDir(folder.path()).mkpath("maps");
+    QVERIFY(QFile::copy(kProgramFolder + "/maps/11.map", folder.path() + "/maps/11.map"));
     MainWindow window(folder.path(), 1);
+    QStringList boxes;
+    window.platform().runBox = [&boxes](QMessageBox& box) {
+        boxes << box.text();
+        return 0;
+    };
+    // Said once, with the file's name; a plain square stands in and the mission opens.
     QString error;
-    QVERIFY(!window.loadArt(error));
-    QVERIFY2(error.contains(missing), qPrintable(error));
+    QVERIFY2(window.loadArt(error), qPrintable(error));
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes.front().contains("bmp/" + missing), qPrintable(boxes.front()));
+    window.show();
+    std::string mapError;
+    QVERIFY2(window.formLoad((folder.path() + "/maps/11.map").toStdString(), mapError),
+             mapError.c_str());
+    QTRY_VERIFY(window.firstFramePainted());
+    QCOMPARE(boxes.size(), 1);
 }
 
 void PlayTest::kesh1PlaysTurnsThroughTheButtons() {

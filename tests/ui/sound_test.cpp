@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Sound cues: where a cue's file is, how long a WAV lasts, and that a missing file or a machine
 // without sound output never holds the game.
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -54,6 +55,7 @@ class SoundTest : public QObject {
     void cueLiteralsMapIntoTheSoundFolder();
     void wavLengthFromTheHeader();
     void missingFileNeverWaits();
+    void noSoundOutputIsSilentAndAskedOnce();
 };
 
 void SoundTest::cueLiteralsMapIntoTheSoundFolder() {
@@ -85,6 +87,28 @@ void SoundTest::missingFileNeverWaits() {
     player.play("\\sound\\fisthit.wav", SoundMode::Sync);
     player.play("\\sound\\kinter.wav", SoundMode::Async);
     QCOMPARE(waits, 0);
+}
+
+void SoundTest::noSoundOutputIsSilentAndAskedOnce() {
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath("sound"));
+    QFile file(dir.filePath("sound/kinter.wav"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(wav(8000, 4000));
+    file.close();
+    int waits = 0;
+    int asked = 0;
+    SoundPlayer player(
+        dir.path(), [&](int, const std::function<bool()>&) { ++waits; },
+        [&asked] {
+            ++asked;
+            return false;
+        });
+    QCOMPARE(asked, 0);  // not at start-up: a slow sound system must not hold the window back
+    for (int k = 0; k < 3; ++k) player.play("\\sound\\kinter.wav", SoundMode::Sync);
+    QCOMPARE(asked, 1);
+    QCOMPARE(waits, 0);
+    QVERIFY(!player.hasOutput());
 }
 
 QTEST_MAIN(SoundTest)

@@ -56,6 +56,8 @@ class WindowTest : public QObject {
     void openDialogAndARefusedMapKeepTheGame();
     void briefingShowsTheMissionPage();
     void helpKeyWithoutThePageShowsNothing();
+    void aDamagedPageNeverStopsTheGame_data();
+    void aDamagedPageNeverStopsTheGame();
     void aboutBoxShowsTheVersion();
 };
 
@@ -264,6 +266,34 @@ void WindowTest::helpKeyWithoutThePageShowsNothing() {
     QTest::keyClick(w.window.get(), Qt::Key_F1);
     QVERIFY(w.window->platform().briefing());
     QVERIFY(w.window->platform().briefing()->pagePath().endsWith("ctrlhelp.html"));
+}
+
+void WindowTest::aDamagedPageNeverStopsTheGame_data() {
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<bool>("asFolder");  // a folder in the page's place, else bytes of no page
+    QTest::newRow("briefing, a folder") << "maps/11.html" << true;
+    QTest::newRow("briefing, not a page") << "maps/11.html" << false;
+    QTest::newRow("controls, a folder") << "ctrlhelp.html" << true;
+    QTest::newRow("controls, not a page") << "ctrlhelp.html" << false;
+}
+
+// Without a page worth showing the mission opens and plays on, with no box in the way.
+void WindowTest::aDamagedPageNeverStopsTheGame() {
+    QFETCH(QString, page);
+    QFETCH(bool, asFolder);
+    ProgramFolder folder;
+    if (asFolder)
+        QVERIFY(QDir(folder.path()).mkpath(page));
+    else
+        folder.writeFile(page, QByteArray("\x89PNG\r\n\x1a\n\0\0\xff<html\xfe", 16).repeated(64));
+    WindowUnderTest w(folder);
+    w.openKesh(folder);
+    QTest::keyClick(w.window.get(), Qt::Key_F1);
+    QTest::keyClick(w.window.get(), Qt::Key_F2);
+    if (asFolder)
+        QVERIFY(!w.window->platform().briefing() || !w.window->platform().briefing()->isVisible());
+    w.beginMission();
+    QVERIFY(w.boxes.isEmpty());
 }
 
 void WindowTest::aboutBoxShowsTheVersion() {

@@ -271,28 +271,42 @@ class BoardViewTest : public QObject {
         QTRY_VERIFY(game.s.board.blips[2].frame != 2);
     }
 
-    void aMissingOrBrokenBitmapIsNamed() {
+    // A bitmap that cannot be read is named and a placeholder takes its place, every other
+    // picture staying at its position; only a folder without one readable bitmap is refused.
+    void aMissingOrBrokenBitmapIsNamedAndStoodInFor() {
         QTemporaryDir folder;
         QVERIFY(QDir(folder.path()).mkpath("bmp"));
         ImageLists lists;
         QString error;
         QVERIFY(!lists.load(folder.path(), error));
         QVERIFY2(error.contains("bmp/mann.bmp"), qPrintable(error));  // the first one looked for
+        QVERIFY(!lists.loaded());
 
         for (const QString& name : QDir(kProgramDir + "/bmp").entryList(QDir::Files))
             QVERIFY(QFile::copy(kProgramDir + "/bmp/" + name, folder.path() + "/bmp/" + name));
         QVERIFY(QFile::remove(folder.path() + "/bmp/jammed.bmp"));
-        QVERIFY(!lists.load(folder.path(), error));
-        QVERIFY2(error.contains("bmp/jammed.bmp") && error.contains("missing"), qPrintable(error));
-        QVERIFY(!lists.loaded());
-
         QFile broken(folder.path() + "/bmp/32floorc.bmp");
         QVERIFY(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
         broken.write("not a bitmap");
         broken.close();
-        QVERIFY(!lists.load(folder.path(), error));
-        QVERIFY2(error.contains("bmp/32floorc.bmp") && error.contains("cannot be read"),
-                 qPrintable(error));
+        error.clear();
+        QVERIFY(lists.load(folder.path(), error));
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY(lists.loaded());
+        const QStringList& damaged = lists.damaged();
+        QCOMPARE(damaged.size(), 2);
+        QVERIFY2(damaged.filter("bmp/jammed.bmp").filter("missing").size() == 1,
+                 qPrintable(damaged.join('\n')));
+        QVERIFY2(damaged.filter("bmp/32floorc.bmp").filter("cannot be read").size() == 1,
+                 qPrintable(damaged.join('\n')));
+
+        for (const ImageRow& row : imageRows()) {
+            const ImageRef ref{row.list, row.position};
+            const bool stoodIn = row.file == "jammed.bmp" || row.file == "32floorc.bmp";
+            QVERIFY2(lists.image(ref) == (stoodIn ? placeholderImage() : images_.image(ref)),
+                     row.file.c_str());
+        }
+        QVERIFY(!placeholderImage().isNull());
     }
 
   private:

@@ -21,18 +21,27 @@ bool orderPending(const GameState& s) {
     return s.turn.targeting != 0 || awaitingOverkillPick(s);
 }
 
-bool saveGame(Game& g, const std::string& path) {
-    if (awaitingOverkillPick(g.s))
-        return refuse(g, "The game cannot be saved while a target is being picked.");
+bool writeSaveFile(const Game& g, const std::string& path, std::string& error) {
     std::vector<std::uint8_t> bytes = saveBytes(g);
     // A save that could not be restored is not written: a script may have set values the game
     // itself never makes.
-    if (SaveParse check = parseSaveBytes(bytes); !check.image)
-        return refuse(g, concat("The game cannot be saved: ", check.error, "."));
-    std::string error;
-    if (!writeFileAtomically(path, bytes, error))
-        return refuse(g, concat("The game cannot be saved to \"", path, "\": ", error, "."));
+    if (SaveParse check = parseSaveBytes(bytes); !check.image) {
+        error = concat("The game cannot be saved: ", check.error, ".");
+        return false;
+    }
+    std::string why;
+    if (!writeFileAtomically(path, bytes, why)) {
+        error = concat("The game cannot be saved to \"", path, "\": ", why, ".");
+        return false;
+    }
     return true;
+}
+
+bool saveGame(Game& g, const std::string& path) {
+    if (awaitingOverkillPick(g.s))
+        return refuse(g, "The game cannot be saved while a target is being picked.");
+    std::string error;
+    return writeSaveFile(g, path, error) || refuse(g, error);
 }
 
 bool restoreGame(Game& g, const std::string& path) {

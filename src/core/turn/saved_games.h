@@ -18,6 +18,11 @@ bool orderPending(const GameState& s);
 // Writes the game to `path` in the save format, replacing the file only once all of it is written.
 bool saveGame(Game& g, const std::string& path);
 
+// saveGame without its box, for the saves the game makes by itself: false with `error`, the
+// sentence saveGame would show, when the game cannot be written. The pick under way is the
+// caller's to check.
+bool writeSaveFile(const Game& g, const std::string& path, std::string& error);
+
 // Replaces the game with the one saved at `path`; the dice go on where the saved game left them.
 bool restoreGame(Game& g, const std::string& path);
 
