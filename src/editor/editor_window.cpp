@@ -1,0 +1,259 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "editor_window.h"
+
+#include <QCloseEvent>
+#include <QDockWidget>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMessageBox>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStatusBar>
+
+#include "board_widget.h"
+#include "fault_list.h"
+#include "new_map_dialog.h"
+#include "palette_widget.h"
+#include "scanner_pane.h"
+
+namespace vaskorr::editor {
+namespace {
+
+const QString kTitle = QStringLiteral("Vaskorr Map Editor");
+const QString kFilter =
+    QStringLiteral("Maps (*.map *.txt);;Compiled maps (*.map);;Map sources (*.txt)");
+
+// KESH 1 is where a new map starts when no other is named.
+constexpr int kFirstWidth = 36, kFirstHeight = 30;
+
+}  // namespace
+
+EditorWindow::EditorWindow(QString gameProgram, QWidget* parent)
+    : QMainWindow(parent),
+      model_(blankMap(1, 1, kFirstWidth, kFirstHeight)),
+      tools_(model_),
+      launcher_(std::move(gameProgram)) {
+    tell = [this](const QString& text) { QMessageBox::warning(this, kTitle, text); };
+    ask = [this](const QString& question) {
+        return QMessageBox::question(this, kTitle, question) == QMessageBox::Yes;
+    };
+    choosePath = [this](bool forSaving) {
+        return forSaving ? QFileDialog::getSaveFileName(this, tr("Save Map"), path_, kFilter)
+                         : QFileDialog::getOpenFileName(this, tr("Open Map"), path_, kFilter);
+    };
+    createBoard();
+    createDocks();
+    createActions();
+    createMenus();
+    resize(1280, 800);
+    mapChanged();
+}
+
+EditorWindow::~EditorWindow() = default;
+
+void EditorWindow::createBoard() {
+    board_ = new BoardWidget(tools_, this);
+    scroll_ = new QScrollArea(this);
+    scroll_->setWidget(board_);
+    scroll_->setBackgroundRole(QPalette::Dark);
+    setCentralWidget(scroll_);
+    cellInfo_ = new QLabel(this);
+    statusBar()->addWidget(cellInfo_, 1);
+    connect(board_, &BoardWidget::edited, this, &EditorWindow::mapChanged);
+    connect(board_, &BoardWidget::hovered, this, &EditorWindow::hover);
+    connect(scroll_->horizontalScrollBar(), &QScrollBar::valueChanged, this,
+            &EditorWindow::mapChanged);
+    connect(scroll_->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            &EditorWindow::mapChanged);
+}
+
+void EditorWindow::createDocks() {
+    palette_ = new PaletteWidget(this);
+    auto* left = new QDockWidget(tr("Cells"), this);
+    left->setObjectName(QStringLiteral("cells"));
+    left->setWidget(palette_);
+    addDockWidget(Qt::LeftDockWidgetArea, left);
+    connect(palette_, &PaletteWidget::paintChanged, this,
+            [this](const Paint& paint) { tools_.setPaint(paint); });
+    tools_.setPaint(palette_->paint());
+
+    scanner_ = new ScannerPane(this);
+    auto* scan = new QDockWidget(tr("Scanner"), this);
+    scan->setObjectName(QStringLiteral("scanner"));
+    scan->setWidget(scanner_);
+    addDockWidget(Qt::RightDockWidgetArea, scan);
+    connect(scanner_, &ScannerPane::cellClicked, this, &EditorWindow::showCell);
+
+    faults_ = new FaultList(this);
+    auto* check = new QDockWidget(tr("Check"), this);
+    check->setObjectName(QStringLiteral("check"));
+    check->setWidget(faults_);
+    addDockWidget(Qt::RightDockWidgetArea, check);
+    connect(faults_, &FaultList::cellChosen, this, [this](CellPos c) {
+        board_->markCell(c);
+        showCell(c);
+    });
+}
+
+bool EditorWindow::openMap(const QString& path) {
+    OpenedMap opened = openMapFile(path.toStdString());
+    if (!opened.map) {
+        tell(QString::fromStdString(opened.error));
+        return false;
+    }
+    tools_.cancel();
+    model_.reset(*opened.map);
+    path_ = path;
+    format_ = opened.format;
+    startAfresh();
+    return true;
+}
+
+void EditorWindow::startMap(int campaign, int mission, int width, int height) {
+    tools_.cancel();
+    model_.reset(blankMap(campaign, mission, width, height));
+    path_.clear();
+    format_ = MapFormat::Compiled;
+    startAfresh();
+}
+
+void EditorWindow::startAfresh() {
+    board_->markCell(std::nullopt);
+    scroll_->horizontalScrollBar()->setValue(0);
+    scroll_->verticalScrollBar()->setValue(0);
+    mapChanged();
+}
+
+bool EditorWindow::saveMap(const QString& path) {
+    std::string error;
+    const MapFormat format = formatForPath(path.toStdString());
+    if (!saveMapFile(path.toStdString(), model_.map(), format, error)) {
+        tell(tr("The map was not saved to %1 (%2); the file there is as it was.")
+                 .arg(path, QString::fromStdString(error)));
+        return false;
+    }
+    path_ = path;
+    format_ = format;
+    model_.markSaved();
+    mapChanged();
+    return true;
+}
+
+QString EditorWindow::play() {
+    PlayLauncher::Outcome outcome = launcher_.play(model_.map());
+    if (!outcome.error.isEmpty()) tell(outcome.error);
+    return outcome.mapPath;
+}
+
+void EditorWindow::closeEvent(QCloseEvent* event) {
+    if (mayDiscard())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void EditorWindow::newMap() {
+    if (!mayDiscard()) return;
+    NewMapDialog dialog(this);
+    if (dialog.exec() == QDialog::Accepted)
+        startMap(dialog.campaign(), dialog.mission(), dialog.width(), dialog.height());
+}
+
+void EditorWindow::openChosen() {
+    if (!mayDiscard()) return;
+    const QString path = choosePath(false);
+    if (!path.isEmpty()) openMap(path);
+}
+
+bool EditorWindow::save() {
+    return path_.isEmpty() ? saveAs() : saveMap(path_);
+}
+
+bool EditorWindow::saveAs() {
+    const QString path = choosePath(true);
+    return !path.isEmpty() && saveMap(path);
+}
+
+bool EditorWindow::mayDiscard() {
+    return !model_.modified() || ask(tr("The map has changes that are not saved. Leave them?"));
+}
+
+void EditorWindow::undo() {
+    tools_.cancel();
+    model_.undo();
+    mapChanged();
+}
+
+void EditorWindow::redo() {
+    tools_.cancel();
+    model_.redo();
+    mapChanged();
+}
+
+void EditorWindow::copy() {
+    if (!tools_.copy()) {
+        statusBar()->showMessage(tr("Select an area first (Select tool, S)"), 4000);
+        return;
+    }
+    statusBar()->showMessage(tr("Copied %1 x %2 cells; Paste (V) lays them where you click")
+                                 .arg(tools_.clip().width)
+                                 .arg(tools_.clip().height),
+                             4000);
+}
+
+void EditorWindow::zoom(int steps) {
+    const CellPos centre = viewCentre();
+    board_->setCellPixels(board_->cellPixels() + 8 * steps);
+    showCell(centre);
+}
+
+void EditorWindow::mapChanged() {
+    const MapImage& map = model_.map();
+    if (!checked_ || !(*checked_ == map)) {
+        checked_ = map;
+        faults_->show(checkMap(map));
+    }
+    const QString name = path_.isEmpty() ? tr("New map") : QFileInfo(path_).fileName();
+    setWindowTitle(QStringLiteral("%1[*] (campaign %2, mission %3) - %4")
+                       .arg(name)
+                       .arg(map.campaign)
+                       .arg(map.mission)
+                       .arg(kTitle));
+    setWindowModified(model_.modified());
+    if (actions_.undo) {
+        actions_.undo->setEnabled(model_.canUndo());
+        actions_.undo->setText(tr("&Undo %1").arg(QString::fromStdString(model_.undoLabel())));
+        actions_.redo->setEnabled(model_.canRedo());
+        actions_.redo->setText(tr("&Redo %1").arg(QString::fromStdString(model_.redoLabel())));
+    }
+    scanner_->show(tools_.shown(), viewCentre());
+    board_->update();
+}
+
+void EditorWindow::showCell(CellPos c) {
+    const QRect r = board_->cellRect(c);
+    scroll_->ensureVisible(r.center().x(), r.center().y(), scroll_->viewport()->width() / 3,
+                           scroll_->viewport()->height() / 3);
+    scanner_->show(tools_.shown(), viewCentre());
+}
+
+void EditorWindow::hover(CellPos c) {
+    const MapImage& map = tools_.shown();
+    QString values;
+    for (int layer : {kLayerFloor, kLayerObject, kLayerOccupant, kLayerDoor, kLayerMarker})
+        values +=
+            QStringLiteral("  %1 %2")
+                .arg(QString::fromUtf8(maptext::kLayerNames[layer].data(),
+                                       static_cast<qsizetype>(maptext::kLayerNames[layer].size())))
+                .arg(map.grid.at(c.x, c.y, layer));
+    cellInfo_->setText(QStringLiteral("(%1, %2)%3").arg(c.x).arg(c.y).arg(values));
+}
+
+CellPos EditorWindow::viewCentre() const {
+    const QWidget* port = scroll_->viewport();
+    const QPoint centre = board_->mapFrom(port, QPoint(port->width() / 2, port->height() / 2));
+    return board_->cellAt(centre);
+}
+
+}  // namespace vaskorr::editor
