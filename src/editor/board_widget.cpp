@@ -5,9 +5,9 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "board/cell_picture.h"
+#include "cell_painter.h"
 #include "drawing_state.h"
-#include "image_lists.h"
+#include "state/game_state.h"
 
 namespace vaskorr::editor {
 namespace {
@@ -17,17 +17,6 @@ const QColor kGridLine(255, 255, 255, 28);
 const QColor kAreaFrame(230, 200, 40);
 const QColor kBandFrame(255, 255, 255);
 const QColor kMarkFrame(255, 40, 40);
-const QColor kSquad1(60, 200, 255);
-const QColor kSquad2(255, 170, 40);
-const QColor kBlip(40, 240, 40);
-
-// The start square's number in a framed box of its squad's colour.
-void paintStart(QPainter& painter, const QRect& r, const QColor& colour, const char* number) {
-    painter.setPen(QPen(colour, 2));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(r.adjusted(2, 2, -2, -2));
-    painter.drawText(r, Qt::AlignCenter, number);
-}
 
 }  // namespace
 
@@ -72,24 +61,14 @@ void BoardWidget::paintEvent(QPaintEvent* event) {
     painter.fillRect(event->rect(), Qt::black);
     const CellPos first = cellAt(event->rect().topLeft());
     const CellPos last = cellAt(event->rect().bottomRight());
-    QFont font = painter.font();
-    font.setPixelSize(std::max(8, cellPixels_ / 2));
-    font.setBold(true);
-    painter.setFont(font);
     for (int y = first.y; y <= last.y; ++y)
-        for (int x = first.x; x <= last.x; ++x) {
-            paintCell(painter, {x, y});
-            paintMarks(painter, {x, y});
-        }
+        for (int x = first.x; x <= last.x; ++x) paintCell(painter, {x, y});
     paintFrames(painter);
 }
 
 void BoardWidget::paintCell(QPainter& painter, CellPos c) {
     const QRect r = cellRect(c);
-    const ui::ImageLists& images = ui::ImageLists::shared();
-    if (images.loaded())
-        for (const ImageRef& ref : cellImages(*drawn_, c.x, c.y))
-            painter.drawImage(r, images.image(ref));
+    paintMapCell(painter, *drawn_, c, r);
     const MapImage& map = tools_.shown();
     if (c.x < map.minX || c.x > map.maxX || c.y < map.minY || c.y > map.maxY)
         painter.fillRect(r, kOutsideShade);
@@ -97,27 +76,6 @@ void BoardWidget::paintCell(QPainter& painter, CellPos c) {
         painter.setPen(kGridLine);
         painter.drawLine(r.topRight(), r.bottomRight());
         painter.drawLine(r.bottomLeft(), r.bottomRight());
-    }
-}
-
-// What the game's pictures leave out because the game shows it otherwise, or not at all.
-void BoardWidget::paintMarks(QPainter& painter, CellPos c) {
-    const MapImage& map = tools_.shown();
-    const QRect r = cellRect(c);
-    switch (map.grid.at(c.x, c.y, kLayerMarker)) {
-        case kMarkerStartSquad1:
-            paintStart(painter, r, kSquad1, "1");
-            break;
-        case kMarkerStartSquad2:
-            paintStart(painter, r, kSquad2, "2");
-            break;
-        default:
-            break;
-    }
-    if (map.grid.at(c.x, c.y, kLayerOccupant) == kOccupantBlip) {
-        painter.setPen(QPen(kBlip, 2));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawEllipse(r.adjusted(4, 4, -4, -4));
     }
 }
 

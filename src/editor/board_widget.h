@@ -51,7 +51,6 @@ class BoardWidget : public QWidget {
 
   private:
     void paintCell(QPainter& painter, CellPos c);
-    void paintMarks(QPainter& painter, CellPos c);
     void paintFrames(QPainter& painter);
 
     ToolSession& tools_;

@@ -3,11 +3,34 @@
 
 #include <QFormLayout>
 #include <QListWidget>
+#include <QPainter>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <memory>
+
+#include "cell_painter.h"
+#include "drawing_state.h"
+#include "image_lists.h"
 
 namespace vaskorr::editor {
 namespace {
+
+constexpr int kIconPixels = 24;
+constexpr int kPaletteWidth = 280;  // the longest names are cut short; their tips hold them whole
+
+// The kind of cell as the board shows it, with floor to its south (where an entry faces).
+QIcon kindIcon(const maptext::Glyph& g) {
+    MapImage map = blankMap(1, 1, 3, 3);
+    paintCell(map, {1, 2}, paintOf('.'));
+    paintCell(map, {1, 1}, Paint{&g, 1, 1});
+    auto s = std::make_unique<GameState>();  // large for the stack
+    showMap(*s, map, 1, 1);
+    QPixmap picture(kIconPixels, kIconPixels);
+    picture.fill(Qt::black);
+    QPainter painter(&picture);
+    paintMapCell(painter, *s, {1, 1}, picture.rect());
+    return QIcon(picture);
+}
 
 QSpinBox* styleBox(QWidget* parent) {
     auto* box = new QSpinBox(parent);
@@ -24,13 +47,14 @@ PaletteWidget::PaletteWidget(QWidget* parent)
       floorStyle_(styleBox(this)),
       wallStyle_(styleBox(this)) {
     for (const maptext::Glyph& g : maptext::glyphs()) {
-        auto* item = new QListWidgetItem(QStringLiteral("%1   %2").arg(QChar(g.ch), g.meaning));
+        auto* item = new QListWidgetItem(QStringLiteral("%1  %2").arg(QChar(g.ch), g.meaning));
         item->setData(Qt::UserRole, QChar(g.ch));
+        item->setToolTip(QString::fromUtf8(g.meaning));
+        if (ui::ImageLists::shared().loaded()) item->setIcon(kindIcon(g));
         kinds_->addItem(item);
     }
-    QFont fixed = kinds_->font();
-    fixed.setFamily(QStringLiteral("monospace"));
-    kinds_->setFont(fixed);
+    kinds_->setIconSize({kIconPixels, kIconPixels});
+    kinds_->setMinimumWidth(kPaletteWidth);
     auto* styles = new QFormLayout;
     styles->addRow(tr("Floor style"), floorStyle_);
     styles->addRow(tr("Wall style"), wallStyle_);
