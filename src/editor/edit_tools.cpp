@@ -124,11 +124,15 @@ CellRect areaOf(const MapImage& map) {
     return {map.minX, map.minY, map.maxX, map.maxY};
 }
 
-MapImage blankMap(int campaign, int mission, int width, int height) {
-    MapImage map;
-    map.version = 2;
+void setMission(MapImage& map, int campaign, int mission) {
+    map.version = std::max<i16>(map.version, 2);  // the old layout has no room for them
     map.campaign = static_cast<i16>(campaign);
     map.mission = static_cast<i16>(mission);
+}
+
+MapImage blankMap(int campaign, int mission, int width, int height) {
+    MapImage map;
+    setMission(map, campaign, mission);
     setArea(map, {0, 0, width - 1, height - 1});
     return map;
 }

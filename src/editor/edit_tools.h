@@ -71,6 +71,9 @@ void pasteClip(MapImage& map, const Clip& clip, CellPos at);
 void setArea(MapImage& map, const CellRect& r);
 CellRect areaOf(const MapImage& map);
 
+// Sets the campaign and mission the map is for (what the checker holds it to).
+void setMission(MapImage& map, int campaign, int mission);
+
 // A map for a campaign and a mission: the used area from (0, 0), every cell void.
 MapImage blankMap(int campaign, int mission, int width, int height);
 

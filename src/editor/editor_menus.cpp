@@ -51,10 +51,14 @@ void EditorWindow::createActions() {
     actions_.redo->setShortcuts(redoKeys);
     actions_.copy = make(tr("&Copy Selection"), QKeySequence::Copy, &EditorWindow::copy);
     actions_.paste = make(tr("&Paste"), QKeySequence::Paste, [this] { chooseTool(Tool::Paste); });
+    actions_.clear =
+        make(tr("C&lear Selection"), QKeySequence::Delete, &EditorWindow::clearSelection);
     actions_.cancel = make(tr("Cancel Gesture"), QKeySequence(Qt::Key_Escape), [this] {
         tools_.cancel();
         mapChanged();
     });
+    actions_.mission = make(tr("&Mission..."), QKeySequence(), &EditorWindow::chooseMission);
+    actions_.mission->setToolTip(tr("The campaign and mission the map is for"));
     actions_.play = make(tr("&Play This Map"), QKeySequence(Qt::Key_F5), &EditorWindow::play);
     actions_.play->setToolTip(tr("Starts the game on a copy of the map as it stands (F5)"));
     actions_.zoomIn = make(tr("Zoom &In"), QKeySequence::ZoomIn, [this] { zoom(1); });
@@ -92,11 +96,11 @@ void EditorWindow::createMenus() {
     QMenu* edit = menuBar()->addMenu(tr("&Edit"));
     edit->addActions({actions_.undo, actions_.redo});
     edit->addSeparator();
-    edit->addActions({actions_.copy, actions_.paste, actions_.cancel});
+    edit->addActions({actions_.copy, actions_.paste, actions_.clear, actions_.cancel});
     QMenu* tools = menuBar()->addMenu(tr("&Tools"));
     tools->addActions(actions_.tools->actions());
     QMenu* map = menuBar()->addMenu(tr("&Map"));
-    map->addAction(actions_.play);
+    map->addActions({actions_.mission, actions_.play});
     QMenu* view = menuBar()->addMenu(tr("&View"));
     view->addActions({actions_.zoomIn, actions_.zoomOut});
 

@@ -5,6 +5,7 @@
 #include <QDockWidget>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QScrollArea>
@@ -13,6 +14,7 @@
 
 #include "board_widget.h"
 #include "fault_list.h"
+#include "map_check_needs.h"
 #include "new_map_dialog.h"
 #include "palette_widget.h"
 #include "scanner_pane.h"
@@ -106,6 +108,7 @@ bool EditorWindow::openMap(const QString& path) {
     model_.reset(*opened.map);
     path_ = path;
     format_ = opened.format;
+    ownWriting_ = opened.ownWriting;
     startAfresh();
     return true;
 }
@@ -115,6 +118,7 @@ void EditorWindow::startMap(int campaign, int mission, int width, int height) {
     model_.reset(blankMap(campaign, mission, width, height));
     path_.clear();
     format_ = MapFormat::Compiled;
+    ownWriting_ = false;
     startAfresh();
 }
 
@@ -135,6 +139,7 @@ bool EditorWindow::saveMap(const QString& path) {
     }
     path_ = path;
     format_ = format;
+    ownWriting_ = false;
     model_.markSaved();
     mapChanged();
     return true;
@@ -167,7 +172,13 @@ void EditorWindow::openChosen() {
 }
 
 bool EditorWindow::save() {
-    return path_.isEmpty() ? saveAs() : saveMap(path_);
+    if (path_.isEmpty()) return saveAs();
+    if (ownWriting_ &&
+        !ask(tr("%1 is saved as vaskorr-mapc decompile writes a source: its comments and its own "
+                "layout will be gone. Save it so?")
+                 .arg(QFileInfo(path_).fileName())))
+        return false;
+    return saveMap(path_);
 }
 
 bool EditorWindow::saveAs() {
@@ -200,6 +211,36 @@ void EditorWindow::copy() {
                                  .arg(tools_.clip().width)
                                  .arg(tools_.clip().height),
                              4000);
+}
+
+void EditorWindow::clearSelection() {
+    if (!tools_.clearSelection())
+        statusBar()->showMessage(tr("Select an area first (Select tool, S)"), 4000);
+    mapChanged();
+}
+
+void EditorWindow::setMission(int campaign, int mission) {
+    tools_.cancel();
+    MapImage next = model_.map();
+    editor::setMission(next, campaign, mission);
+    model_.commit(next, "Mission");
+    mapChanged();
+}
+
+void EditorWindow::chooseMission() {
+    QStringList names;
+    int current = 0;
+    for (int campaign = 1; campaign <= 3; ++campaign)
+        for (int mission = 1; mission <= 6; ++mission) {
+            if (campaign == model_.map().campaign && mission == model_.map().mission)
+                current = static_cast<int>(names.size());
+            names << QString::fromUtf8(mapcheck::needsOf(campaign, mission)->name);
+        }
+    bool chosen = false;
+    const QString name = QInputDialog::getItem(this, tr("Mission"), tr("The map is for"), names,
+                                               current, false, &chosen);
+    const auto k = static_cast<int>(names.indexOf(name));
+    if (chosen && k >= 0) setMission(k / 6 + 1, k % 6 + 1);
 }
 
 void EditorWindow::zoom(int steps) {

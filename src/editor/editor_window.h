@@ -41,6 +41,8 @@ class EditorWindow : public QMainWindow {
     // Saves in the format the name asks (.txt the source, else the compiled map); false, with a
     // message, when the file could not be written (the old one is then as it was).
     bool saveMap(const QString& path);
+    // Sets the campaign and mission the map is for, as one step.
+    void setMission(int campaign, int mission);
     // Tries the map in the game; the copy it was started on, or empty (with a message) if none.
     QString play();
 
@@ -74,6 +76,8 @@ class EditorWindow : public QMainWindow {
     void undo();
     void redo();
     void copy();
+    void clearSelection();
+    void chooseMission();
     void chooseTool(Tool tool);
     void zoom(int steps);
     bool mayDiscard();
@@ -91,6 +95,7 @@ class EditorWindow : public QMainWindow {
     PlayLauncher launcher_;
     QString path_;
     MapFormat format_ = MapFormat::Compiled;
+    bool ownWriting_ = false;          // the file is a source whose comments saving would drop
     std::optional<MapImage> checked_;  // the map the findings speak of
 
     BoardWidget* board_ = nullptr;
@@ -102,8 +107,8 @@ class EditorWindow : public QMainWindow {
 
     struct Actions {
         QAction *newMap, *open, *save, *saveAs, *quit;
-        QAction *undo, *redo, *copy, *paste, *cancel;
-        QAction *play, *zoomIn, *zoomOut;
+        QAction *undo, *redo, *copy, *paste, *clear, *cancel;
+        QAction *mission, *play, *zoomIn, *zoomOut;
         QActionGroup* tools;
     } actions_{};
 };

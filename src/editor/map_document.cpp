@@ -18,8 +18,10 @@ constexpr std::size_t kErrorsShown = 5;
 OpenedMap readText(const std::vector<std::uint8_t>& bytes) {
     OpenedMap opened;
     opened.format = MapFormat::Text;
-    MapTextParse parse = compileMapText(std::string(bytes.begin(), bytes.end()));
+    const std::string text(bytes.begin(), bytes.end());
+    MapTextParse parse = compileMapText(text);
     if (parse.map) {
+        opened.ownWriting = decompileMap(*parse.map) != text;
         opened.map = std::move(parse.map);
         return opened;
     }

@@ -22,6 +22,9 @@ struct OpenedMap {
     std::optional<MapImage> map;
     MapFormat format = MapFormat::Compiled;  // what the file held
     std::string error;                       // why it was refused, when it was
+    // A source with writing of its own (comments, its own layout) that saving it in the form the
+    // decompiler writes would drop.
+    bool ownWriting = false;
 };
 
 // Reads a map from a file's bytes: a text source when they hold no zero byte (a compiled map

@@ -107,6 +107,14 @@ bool ToolSession::copy() {
     return true;
 }
 
+bool ToolSession::clearSelection() {
+    if (!selection_) return false;
+    MapImage next = model_.map();
+    fillRect(next, *selection_, paintOf(' '));
+    commit(next, "Clear");
+    return true;
+}
+
 void ToolSession::reshape(CellPos c) {
     last_ = c;
     if (tool_ == Tool::Select) return;

@@ -47,6 +47,8 @@ class ToolSession {
     void select(const CellRect& r) { selection_ = r; }
     // Copies the selected area; false when nothing is selected.
     bool copy();
+    // Makes the selected area void, as one step; false when nothing is selected.
+    bool clearSelection();
     const Clip& clip() const { return clip_; }
 
   private:

@@ -149,6 +149,22 @@ TEST(Tools, CopyAndPasteCarryEveryLayerAndClipAtTheGridsEdge) {
     EXPECT_EQ(objectAt(model.map(), 50, 50), 0);
 }
 
+TEST(Tools, ClearingTheSelectionLeavesVoidAsOneStep) {
+    MapImage map = blankMap(1, 1, 30, 20);
+    buildRoom(map, {2, 2, 8, 6}, paintOf('.'), paintOf('#'));
+    paintCell(map, {4, 4}, paintOf('*'));
+    EditModel model(map);
+    ToolSession tools(model);
+    EXPECT_FALSE(tools.clearSelection());
+    tools.select({3, 3, 5, 5});
+    ASSERT_TRUE(tools.clearSelection());
+    for (int layer = 0; layer < kLayerCount; ++layer)
+        EXPECT_EQ(model.map().grid.at(4, 4, layer), 0);
+    EXPECT_EQ(floorAt(model.map(), 6, 4), 1);
+    model.undo();
+    EXPECT_EQ(model.map(), map);
+}
+
 TEST(Tools, TheAreaToolSetsTheUsedAreaAsOneUndoableStep) {
     EditModel model(blankMap(1, 1, 30, 20));
     ToolSession tools(model);

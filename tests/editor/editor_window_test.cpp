@@ -149,6 +149,43 @@ class EditorWindowTest : public QObject {
                                               static_cast<qsizetype>(bytes.size())));
     }
 
+    void theMissionAMapIsForIsOneStepAndTheCheckerHoldsItToIt() {
+        WindowUnderTest w;
+        QVERIFY(w.window.openMap(kMaps + "11.map"));
+        QCOMPARE(w.window.faults()->faultCount(), 0);
+        w.window.setMission(2, 1);  // TORVAK 1 wants a console that KESH 1's map lacks
+        QVERIFY(w.window.faults()->item(0)->text().contains("console"));
+        QVERIFY(w.window.windowTitle().contains("campaign 2, mission 1"));
+        w.window.model().undo();
+        w.window.setMission(1, 1);  // what it is already: no step, and redo is kept
+        QVERIFY(!w.window.model().canUndo());
+        QVERIFY(w.window.model().canRedo());
+        QCOMPARE(w.window.faults()->faultCount(), 0);
+    }
+
+    void savingASourceOverItsCommentsAsksFirst() {
+        WindowUnderTest w;
+        QVERIFY(w.active);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("11.txt");
+        QVERIFY(QFile::copy(VASKORR_MAP_SOURCES "/11.txt", path));
+        const QByteArray written = fileBytes(path);
+        QVERIFY(w.window.openMap(path));
+        QStringList asked;
+        w.window.ask = [&](const QString& question) {
+            asked << question;
+            return asked.size() > 1;  // no the first time, yes the second
+        };
+        QTest::keyClick(&w.window, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(asked.size(), 1);
+        QVERIFY(asked[0].contains("comments"));
+        QCOMPARE(fileBytes(path), written);
+        QTest::keyClick(&w.window, Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(fileBytes(path).startsWith("# Vaskorr map source"));
+        QTest::keyClick(&w.window, Qt::Key_S, Qt::ControlModifier);  // nothing more to lose
+        QCOMPARE(asked.size(), 2);
+    }
+
     void playWithoutTheGameSaysWhereItLooked() {
         WindowUnderTest w;
         QVERIFY(w.window.play().isEmpty());

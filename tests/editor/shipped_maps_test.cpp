@@ -70,6 +70,8 @@ TEST(ShippedMaps, EveryToolUndoesBackToTheShippedBytesAndSavesThemUnchanged) {
         OpenedMap opened = openMapFile(path.string());
         ASSERT_TRUE(opened.map) << opened.error;
         EXPECT_EQ(opened.format, formatForPath(path.string()));
+        // The sources carry their authors' comments, which a save in the decompiler's form drops.
+        EXPECT_EQ(opened.ownWriting, opened.format == MapFormat::Text);
         EditModel model(*opened.map);
         ToolSession tools(model);
         workOn(tools, *opened.map);
@@ -96,7 +98,9 @@ TEST(ShippedMaps, EveryToolUndoesBackToTheShippedBytesAndSavesThemUnchanged) {
             std::string text = decompileMap(model.map());
             EXPECT_EQ(fileBytes(saved), std::vector<std::uint8_t>(text.begin(), text.end()));
             fs::path built = fs::path(VASKORR_BUILT_MAPS) / path.stem();
-            EXPECT_EQ(mapBytes(*openMapFile(saved).map), fileBytes(built.string() + ".map"));
+            OpenedMap again = openMapFile(saved);
+            EXPECT_FALSE(again.ownWriting);
+            EXPECT_EQ(mapBytes(*again.map), fileBytes(built.string() + ".map"));
         }
     }
 }
