@@ -112,8 +112,20 @@ void BoardWidget::mousePressEvent(QMouseEvent* event) {
 void BoardWidget::mouseMoveEvent(QMouseEvent* event) {
     const CellPos c = cellAt(event->position().toPoint());
     emit hovered(c);
-    if (!(event->buttons() & Qt::LeftButton) || !tools_.inGesture()) return;
+    if (!(event->buttons() & Qt::LeftButton)) {
+        if (tools_.tool() != Tool::Paste) return;
+        tools_.hover(c);
+        update();
+        return;
+    }
+    if (!tools_.inGesture()) return;
     tools_.drag(c);
+    update();
+}
+
+void BoardWidget::leaveEvent(QEvent*) {
+    if (tools_.inGesture()) return;
+    tools_.cancel();  // the copied area shown under the pointer goes with it
     update();
 }
 

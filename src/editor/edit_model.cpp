@@ -30,7 +30,7 @@ bool EditModel::commit(const MapImage& next, std::string label) {
             step.values.push_back({static_cast<int>(k), before[k], after[k]});
     if (step.values.empty() && step.before == step.after) return false;
     steps_.resize(done_);
-    if (saved_ > done_) saved_ = std::string::npos;
+    if (saved_ > done_) saved_ = kSavedPointLost;
     steps_.push_back(std::move(step));
     apply(steps_.back(), true);
     ++done_;

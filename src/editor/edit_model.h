@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -59,8 +60,10 @@ class EditModel {
 
     MapImage map_;
     std::vector<Step> steps_;
-    std::size_t done_ = 0;   // steps_[0 .. done_) are applied
-    std::size_t saved_ = 0;  // done_ when the map was last saved; npos once that point is gone
+    std::size_t done_ = 0;  // steps_[0 .. done_) are applied
+    // done_ when the map was last saved; kSavedPointLost once a new step replaced that point.
+    static constexpr std::size_t kSavedPointLost = SIZE_MAX;
+    std::size_t saved_ = 0;
 };
 
 }  // namespace vaskorr::editor

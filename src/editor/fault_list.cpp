@@ -9,7 +9,7 @@ FaultList::FaultList(QWidget* parent) : QListWidget(parent) {
     connect(this, &QListWidget::itemClicked, this, &FaultList::chosen);
 }
 
-void FaultList::show(const std::vector<MapFault>& faults) {
+void FaultList::setFaults(const std::vector<MapFault>& faults) {
     const QString before = currentItem() ? currentItem()->text() : QString();
     QSignalBlocker quiet(this);
     clear();

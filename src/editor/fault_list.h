@@ -19,7 +19,7 @@ class FaultList : public QListWidget {
     explicit FaultList(QWidget* parent = nullptr);
 
     // Shows the findings; the line chosen before stays chosen when it is still there.
-    void show(const std::vector<MapFault>& faults);
+    void setFaults(const std::vector<MapFault>& faults);
     int faultCount() const { return faultCount_; }
 
   signals:

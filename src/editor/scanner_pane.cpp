@@ -23,7 +23,7 @@ ScannerPane::ScannerPane(QWidget* parent) : QWidget(parent), drawn_(std::make_un
 
 ScannerPane::~ScannerPane() = default;
 
-void ScannerPane::show(const MapImage& map, CellPos centre) {
+void ScannerPane::setMap(const MapImage& map, CellPos centre) {
     showMap(*drawn_, map, centre.x, centre.y);
     update();
 }

@@ -23,7 +23,7 @@ class ScannerPane : public QWidget {
     ~ScannerPane() override;
 
     // Shows the map with the view box centred on `centre`.
-    void show(const MapImage& map, CellPos centre);
+    void setMap(const MapImage& map, CellPos centre);
 
   signals:
     void cellClicked(vaskorr::editor::CellPos c);

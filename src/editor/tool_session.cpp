@@ -42,6 +42,12 @@ void ToolSession::setTool(Tool tool) {
     tool_ = tool;
 }
 
+void ToolSession::hover(CellPos c) {
+    if (tool_ != Tool::Paste || clip_.empty()) return;
+    preview_ = model_.map();
+    pasteClip(*preview_, clip_, c);
+}
+
 void ToolSession::press(CellPos c) {
     cancel();
     switch (tool_) {

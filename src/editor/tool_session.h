@@ -31,12 +31,14 @@ class ToolSession {
     void setPaint(const Paint& paint) { paint_ = paint; }
     const Paint& paint() const { return paint_; }
 
+    // The pointer over a cell with no button down: Paste shows where the copied area would lie.
+    void hover(CellPos c);
     void press(CellPos c);
     void drag(CellPos c);
     void release(CellPos c);
     // Drops a gesture under way (the pointer left, or Escape): nothing is committed.
     void cancel();
-    bool inGesture() const { return preview_.has_value() || anchor_.has_value(); }
+    bool inGesture() const { return last_.has_value() || anchor_.has_value(); }
 
     // The map to show: the gesture's result while one lasts, else the model's map.
     const MapImage& shown() const { return preview_ ? *preview_ : model_.map(); }

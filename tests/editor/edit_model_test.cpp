@@ -138,6 +138,9 @@ TEST(Tools, CopyAndPasteCarryEveryLayerAndClipAtTheGridsEdge) {
     tools.release({5, 5});
     ASSERT_TRUE(tools.copy());
     tools.setTool(Tool::Paste);
+    tools.hover({20, 30});  // shown where it would lie, not laid yet
+    EXPECT_EQ(tools.shown().grid.at(21, 31, kLayerMarker), 12);
+    EXPECT_FALSE(model.canUndo());
     tools.press({20, 30});
     for (int dy = 0; dy < 4; ++dy)
         for (int dx = 0; dx < 4; ++dx)

@@ -126,6 +126,9 @@ class EditorWindowTest : public QObject {
         w.window.faults()->setCurrentItem(line);
         QVERIFY(w.window.board()->markedCell() == far);
         QVERIFY(inView());
+        w.window.palette()->choose('#');  // mended: the frame goes with its finding
+        drag(w.window.board(), far, far);
+        QVERIFY(!w.window.board()->markedCell());
     }
 
     void savedSourceReopensAsTheSameMapAndPlayTriesTheMapAsItStands() {
