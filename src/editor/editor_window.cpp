@@ -62,10 +62,12 @@ void EditorWindow::createBoard() {
     statusBar()->addWidget(cellInfo_, 1);
     connect(board_, &BoardWidget::edited, this, &EditorWindow::mapChanged);
     connect(board_, &BoardWidget::hovered, this, &EditorWindow::hover);
-    connect(scroll_->horizontalScrollBar(), &QScrollBar::valueChanged, this,
-            &EditorWindow::mapChanged);
-    connect(scroll_->verticalScrollBar(), &QScrollBar::valueChanged, this,
-            &EditorWindow::mapChanged);
+    // The scanner's box follows the board wherever it is scrolled.
+    auto followView = [this] {
+        if (scanner_) scanner_->setMap(tools_.shown(), viewCentre());
+    };
+    connect(scroll_->horizontalScrollBar(), &QScrollBar::valueChanged, this, followView);
+    connect(scroll_->verticalScrollBar(), &QScrollBar::valueChanged, this, followView);
 }
 
 void EditorWindow::createDocks() {
