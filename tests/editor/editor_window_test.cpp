@@ -131,8 +131,8 @@ class EditorWindowTest : public QObject {
         QVERIFY(!w.window.board()->markedCell());
     }
 
-    void savedSourceReopensAsTheSameMapAndPlayTriesTheMapAsItStands() {
-        WindowUnderTest w(QStringLiteral("/bin/true"));
+    void savedSourceReopensAsTheSameMap() {
+        WindowUnderTest w;
         QVERIFY(w.window.openMap(kMaps + "24.map"));
         w.window.palette()->choose('%');
         drag(w.window.board(), {10, 10}, {12, 10});
@@ -143,13 +143,31 @@ class EditorWindowTest : public QObject {
         QVERIFY(fileBytes(dir.filePath("mine.txt")).startsWith("# Vaskorr map source"));
         QVERIFY(w.window.openMap(dir.filePath("mine.txt")));
         QVERIFY(w.window.model().map() == saved);
+    }
 
+    void f5StartsTheGameOnTheMapAsItStands() {
+        // A stand-in for the game that keeps the map it was started on.
+        QTemporaryDir dir;
+        const QString game = dir.filePath("vaskorr");
+        const QString received = dir.filePath("received.map");
+        QFile script(game);
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write(QStringLiteral("#!/bin/sh\n[ \"$1\" = -- ] && cp \"$2\" '%1'\n")
+                         .arg(received)
+                         .toUtf8());
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+        WindowUnderTest w(game);
+        QVERIFY(w.active);
+        QVERIFY(w.window.openMap(kMaps + "24.map"));
         drag(w.window.board(), {10, 11}, {10, 11});  // not saved: Play still takes it
-        const QString tried = w.window.play();
-        QVERIFY2(!tried.isEmpty(), qPrintable(w.told.join('\n')));
+        QTest::keyClick(&w.window, Qt::Key_F5);
+        QTRY_VERIFY(QFile::exists(received));
         const std::vector<std::uint8_t> bytes = mapBytes(w.window.model().map());
-        QCOMPARE(fileBytes(tried), QByteArray(reinterpret_cast<const char*>(bytes.data()),
-                                              static_cast<qsizetype>(bytes.size())));
+        QTRY_COMPARE(fileBytes(received), QByteArray(reinterpret_cast<const char*>(bytes.data()),
+                                                     static_cast<qsizetype>(bytes.size())));
+        QVERIFY(w.told.isEmpty());
     }
 
     void theMissionAMapIsForIsOneStepAndTheCheckerHoldsItToIt() {
