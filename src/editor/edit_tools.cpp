@@ -8,18 +8,6 @@
 namespace vaskorr::editor {
 namespace {
 
-using CellValues = std::array<i16, kLayerCount>;
-
-CellValues valuesAt(const MapImage& map, CellPos c) {
-    CellValues v{};
-    for (int layer = 0; layer < kLayerCount; ++layer) v[layer] = map.grid.at(c.x, c.y, layer);
-    return v;
-}
-
-void setValues(MapImage& map, CellPos c, const CellValues& v) {
-    for (int layer = 0; layer < kLayerCount; ++layer) map.grid.set(c.x, c.y, layer, v[layer]);
-}
-
 // The style the cell is painted in: its own when it keeps the same kind of surface.
 i16 styleFor(const MapImage& map, CellPos c, const Paint& paint) {
     i16 floor = map.grid.at(c.x, c.y, kLayerFloor);
@@ -35,6 +23,16 @@ bool inArea(const MapImage& map, CellPos c) {
 
 }  // namespace
 
+CellValues cellValues(const MapImage& map, CellPos c) {
+    CellValues v{};
+    for (int layer = 0; layer < kLayerCount; ++layer) v[layer] = map.grid.at(c.x, c.y, layer);
+    return v;
+}
+
+void setCellValues(MapImage& map, CellPos c, const CellValues& v) {
+    for (int layer = 0; layer < kLayerCount; ++layer) map.grid.set(c.x, c.y, layer, v[layer]);
+}
+
 Paint paintOf(char ch, i16 floorStyle, i16 wallStyle) {
     const maptext::Glyph* g = maptext::glyphFor(ch);
     if (!g) throw std::invalid_argument(std::string("no cell kind drawn with '") + ch + "'");
@@ -43,7 +41,7 @@ Paint paintOf(char ch, i16 floorStyle, i16 wallStyle) {
 
 void paintCell(MapImage& map, CellPos c, const Paint& paint) {
     if (!onGrid(c.x, c.y) || !paint.glyph) return;
-    setValues(map, c, maptext::glyphValues(*paint.glyph, styleFor(map, c, paint)));
+    setCellValues(map, c, maptext::glyphValues(*paint.glyph, styleFor(map, c, paint)));
 }
 
 std::vector<CellPos> strokeCells(CellPos a, CellPos b) {
@@ -75,7 +73,7 @@ void buildRoom(MapImage& map, const CellRect& r, const Paint& floor, const Paint
 
 void floodFill(MapImage& map, CellPos start, const Paint& paint) {
     if (!onGrid(start.x, start.y) || !inArea(map, start)) return;
-    const CellValues like = valuesAt(map, start);
+    const CellValues like = cellValues(map, start);
     std::vector<bool> seen(static_cast<std::size_t>(kLayerCells), false);
     auto slot = [](CellPos c) { return static_cast<std::size_t>(c.y * kGridSize + c.x); };
     std::vector<CellPos> region;
@@ -89,7 +87,7 @@ void floodFill(MapImage& map, CellPos start, const Paint& paint) {
                           CellPos{c.x - 1, c.y}}) {
             if (!onGrid(n.x, n.y) || !inArea(map, n) || seen[slot(n)]) continue;
             seen[slot(n)] = true;
-            if (valuesAt(map, n) == like) queue.push_back(n);
+            if (cellValues(map, n) == like) queue.push_back(n);
         }
     }
     for (CellPos c : region) paintCell(map, c, paint);
@@ -99,7 +97,7 @@ Clip copyArea(const MapImage& map, const CellRect& r) {
     Clip clip{r.width(), r.height(), {}};
     for (int y = r.y0; y <= r.y1; ++y)
         for (int x = r.x0; x <= r.x1; ++x)
-            for (i16 v : valuesAt(map, {x, y})) clip.values.push_back(v);
+            for (i16 v : cellValues(map, {x, y})) clip.values.push_back(v);
     return clip;
 }
 
@@ -109,7 +107,7 @@ void pasteClip(MapImage& map, const Clip& clip, CellPos at) {
         for (int dx = 0; dx < clip.width; ++dx) {
             CellValues v{};
             for (i16& value : v) value = clip.values[k++];
-            if (onGrid(at.x + dx, at.y + dy)) setValues(map, {at.x + dx, at.y + dy}, v);
+            if (onGrid(at.x + dx, at.y + dy)) setCellValues(map, {at.x + dx, at.y + dy}, v);
         }
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "legend.h"
@@ -49,6 +50,11 @@ void paintCell(MapImage& map, CellPos c, const Paint& paint);
 
 // The cells a straight stroke from `a` to `b` passes, both ends included, each one once.
 std::vector<CellPos> strokeCells(CellPos a, CellPos b);
+
+// All eleven layers of a cell, for the values no kind of cell draws (the text form's `cell` lines).
+using CellValues = std::array<i16, kLayerCount>;
+CellValues cellValues(const MapImage& map, CellPos c);
+void setCellValues(MapImage& map, CellPos c, const CellValues& values);
 
 void fillRect(MapImage& map, const CellRect& r, const Paint& paint);
 // A room: `wall` on the rectangle's border, `floor` inside.

@@ -57,6 +57,9 @@ void EditorWindow::createActions() {
         tools_.cancel();
         mapChanged();
     });
+    actions_.cellValues = make(tr("&Cell Values..."), QKeySequence(Qt::CTRL | Qt::Key_E),
+                               &EditorWindow::editCellValues);
+    actions_.cellValues->setToolTip(tr("Every layer of the cell under the pointer (Ctrl+E)"));
     actions_.mission = make(tr("&Mission..."), QKeySequence(), &EditorWindow::chooseMission);
     actions_.mission->setToolTip(tr("The campaign and mission the map is for"));
     actions_.play = make(tr("&Play This Map"), QKeySequence(Qt::Key_F5), &EditorWindow::play);
@@ -100,7 +103,7 @@ void EditorWindow::createMenus() {
     QMenu* tools = menuBar()->addMenu(tr("&Tools"));
     tools->addActions(actions_.tools->actions());
     QMenu* map = menuBar()->addMenu(tr("&Map"));
-    map->addActions({actions_.mission, actions_.play});
+    map->addActions({actions_.cellValues, actions_.mission, actions_.play});
     QMenu* view = menuBar()->addMenu(tr("&View"));
     view->addActions({actions_.zoomIn, actions_.zoomOut});
 

@@ -12,6 +12,7 @@
 #include <QStatusBar>
 
 #include "board_widget.h"
+#include "cell_values_dialog.h"
 #include "fault_list.h"
 #include "map_check_needs.h"
 #include "palette_widget.h"
@@ -127,6 +128,19 @@ void EditorWindow::clearSelection() {
     mapChanged();
 }
 
+void EditorWindow::setCellValues(CellPos c, const CellValues& values) {
+    tools_.cancel();
+    MapImage next = model_.map();
+    editor::setCellValues(next, c, values);
+    model_.commit(next, "Cell Values");
+    mapChanged();
+}
+
+void EditorWindow::editCellValues() {
+    CellValuesDialog dialog(pointed_, cellValues(model_.map(), pointed_), this);
+    if (dialog.exec() == QDialog::Accepted) setCellValues(pointed_, dialog.values());
+}
+
 void EditorWindow::setMission(int campaign, int mission) {
     tools_.cancel();
     MapImage next = model_.map();
@@ -189,6 +203,7 @@ void EditorWindow::showCell(CellPos c) {
 }
 
 void EditorWindow::hover(CellPos c) {
+    pointed_ = c;
     const MapImage& map = tools_.shown();
     QString values;
     for (int layer : {kLayerFloor, kLayerObject, kLayerOccupant, kLayerDoor, kLayerMarker})

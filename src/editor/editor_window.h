@@ -41,6 +41,8 @@ class EditorWindow : public QMainWindow {
     // Saves in the format the name asks (.txt the source, else the compiled map); false, with a
     // message, when the file could not be written (the old one is then as it was).
     bool saveMap(const QString& path);
+    // Sets every layer of a cell, as one step.
+    void setCellValues(CellPos c, const CellValues& values);
     // Sets the campaign and mission the map is for, as one step.
     void setMission(int campaign, int mission);
     // Tries the map in the game; the copy it was started on, or empty (with a message) if none.
@@ -78,6 +80,7 @@ class EditorWindow : public QMainWindow {
     void copy();
     void clearSelection();
     void chooseMission();
+    void editCellValues();
     void chooseTool(Tool tool);
     void zoom(int steps);
     bool mayDiscard();
@@ -104,11 +107,12 @@ class EditorWindow : public QMainWindow {
     ScannerPane* scanner_ = nullptr;
     FaultList* faults_ = nullptr;
     QLabel* cellInfo_ = nullptr;
+    CellPos pointed_;  // the cell last under the pointer
 
     struct Actions {
         QAction *newMap, *open, *save, *saveAs, *quit;
         QAction *undo, *redo, *copy, *paste, *clear, *cancel;
-        QAction *mission, *play, *zoomIn, *zoomOut;
+        QAction *cellValues, *mission, *play, *zoomIn, *zoomOut;
         QActionGroup* tools;
     } actions_{};
 };

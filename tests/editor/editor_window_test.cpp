@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "board_widget.h"
+#include "cell_values_dialog.h"
 #include "editor_window.h"
 #include "fault_list.h"
 #include "image_lists.h"
@@ -205,6 +206,30 @@ class EditorWindowTest : public QObject {
         QVERIFY(fileBytes(path).startsWith("# Vaskorr map source"));
         QTest::keyClick(&w.window, Qt::Key_S, Qt::ControlModifier);  // nothing more to lose
         QCOMPARE(asked.size(), 2);
+    }
+
+    void anyValueOfACellCanBeSetAndTheCheckerSaysWhatItBreaks() {
+        WindowUnderTest w;
+        QVERIFY(w.window.openMap(kMaps + "11.map"));
+        const CellPos c{8, 3};  // floor in the west hall
+        CellValues values = cellValues(w.window.model().map(), c);
+        values[kLayerMarker] = 12;  // no marker the game knows
+        values[kLayerSpare10] = -7;
+        CellValuesDialog dialog(c, values);
+        QVERIFY(dialog.values() == values);
+        w.window.setCellValues(c, dialog.values());
+        QVERIFY(cellValues(w.window.model().map(), c) == values);
+        auto saysOf = [&](const QString& start) {
+            for (int row = 0; row < w.window.faults()->count(); ++row)
+                if (w.window.faults()->item(row)->text().startsWith(start)) return true;
+            return false;
+        };
+        QVERIFY(saysOf("(8, 3) marker"));
+        QVERIFY(saysOf("(8, 3) layers"));
+        QCOMPARE(w.window.model().undoLabel(), std::string("Cell Values"));
+        QVERIFY(w.active);
+        QTest::keyClick(&w.window, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(w.window.faults()->faultCount(), 0);
     }
 
     void playWithoutTheGameSaysWhereItLooked() {
