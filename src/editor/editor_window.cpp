@@ -28,6 +28,13 @@ const QString kFilter =
 // KESH 1 is where a new map starts when no other is named.
 constexpr int kFirstWidth = 36, kFirstHeight = 30;
 
+// "TORVAK 1", or the header's numbers when they name none of the eighteen missions.
+QString missionName(const MapImage& map) {
+    if (auto needs = mapcheck::needsOf(map.campaign, map.mission))
+        return QString::fromUtf8(needs->name);
+    return QStringLiteral("campaign %1, mission %2").arg(map.campaign).arg(map.mission);
+}
+
 }  // namespace
 
 EditorWindow::EditorWindow(QString gameProgram, QWidget* parent)
@@ -179,11 +186,7 @@ void EditorWindow::mapChanged() {
         if (!faults_->currentItem()) board_->markCell(std::nullopt);  // its finding is gone
     }
     const QString name = path_.isEmpty() ? tr("New map") : QFileInfo(path_).fileName();
-    setWindowTitle(QStringLiteral("%1[*] (campaign %2, mission %3) - %4")
-                       .arg(name)
-                       .arg(map.campaign)
-                       .arg(map.mission)
-                       .arg(kTitle));
+    setWindowTitle(QStringLiteral("%1[*] (%2) - %3").arg(name, missionName(map), kTitle));
     setWindowModified(model_.modified());
     if (actions_.undo) {
         actions_.undo->setEnabled(model_.canUndo());

@@ -177,7 +177,7 @@ class EditorWindowTest : public QObject {
         QCOMPARE(w.window.faults()->faultCount(), 0);
         w.window.setMission(2, 1);  // TORVAK 1 wants a console that KESH 1's map lacks
         QVERIFY(w.window.faults()->item(0)->text().contains("console"));
-        QVERIFY(w.window.windowTitle().contains("campaign 2, mission 1"));
+        QVERIFY(w.window.windowTitle().contains("TORVAK 1"));
         w.window.model().undo();
         w.window.setMission(1, 1);  // what it is already: no step, and redo is kept
         QVERIFY(!w.window.model().canUndo());
