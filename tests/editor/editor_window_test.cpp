@@ -10,6 +10,7 @@
 
 #include "board_widget.h"
 #include "cell_values_dialog.h"
+#include "editor_command_line.h"
 #include "editor_window.h"
 #include "fault_list.h"
 #include "image_lists.h"
@@ -230,6 +231,26 @@ class EditorWindowTest : public QObject {
         QVERIFY(w.active);
         QTest::keyClick(&w.window, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(w.window.faults()->faultCount(), 0);
+    }
+
+    void theCommandLineTakesItsOptionsThenTheMapWhole() {
+        struct Case {
+            QStringList args;
+            std::string map, screenshot;
+            bool error;
+        };
+        const std::vector<Case> cases = {
+            {{"my", "map.txt"}, "my map.txt", "", false},
+            {{"--screenshot", "s.png", "--", "-odd.map"}, "-odd.map", "s.png", false},
+            {{"a.map", "--help"}, "a.map --help", "", false},  // options end at the map
+            {{"--seed", "3", "a.map"}, "", "", true},          // the game's option, not ours
+        };
+        for (const Case& c : cases) {
+            const EditorCommandLine line = parseEditorCommandLine(c.args);
+            QCOMPARE(line.mapPath, c.map);
+            QCOMPARE(line.screenshot, c.screenshot);
+            QCOMPARE(!line.error.empty(), c.error);
+        }
     }
 
     void playWithoutTheGameSaysWhereItLooked() {
