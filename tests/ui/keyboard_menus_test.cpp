@@ -61,8 +61,7 @@ void KeyboardMenusTest::menusShowTheStandardKeys() {
         {"mnuControls", QKeySequence(Qt::Key_F1)},
         {"mnuBriefing", QKeySequence(Qt::Key_F2)},
     };
-    for (const auto& e : expected)
-        QCOMPARE(action(*w.window, e.action)->shortcut(), e.keys);
+    for (const auto& e : expected) QCOMPARE(action(*w.window, e.action)->shortcut(), e.keys);
     QVERIFY(w.window->findChild<QAction*>("mnuAbout"));
     QVERIFY(w.window->findChild<QAction*>("mnuAboutQt"));
 }
@@ -115,7 +114,7 @@ void KeyboardMenusTest::boardCursorChoosesARingedTarget() {
             g.s.board.map.set(c.x, c.y, kLayerIndex, k++);
             ringTarget(g.s, c.x, c.y);
         }
-        g.s.turn.targeting = 1;
+        g.s.turn.targeting = kPickingTarget;
     });
     QVERIFY(!w.window->saveOffered());  // a choice is pending
     QTest::keyClick(w.window.get(), Qt::Key_Tab);
@@ -127,7 +126,7 @@ void KeyboardMenusTest::boardCursorChoosesARingedTarget() {
     const int shots = w.window->game().s.stats.shots;
     QTest::keyClick(w.window.get(), Qt::Key_Return);
     QCOMPARE(w.window->game().s.stats.shots, shots + 1);
-    QVERIFY(w.window->game().s.turn.targeting != 1);
+    QVERIFY(w.window->game().s.turn.targeting != kPickingTarget);
 }
 
 void KeyboardMenusTest::saveAndLoadThroughTheMenu() {
@@ -139,11 +138,16 @@ void KeyboardMenusTest::saveAndLoadThroughTheMenu() {
     QVERIFY(action(*w.window, "mnuSave")->isEnabled());
     QTemporaryDir saves;
     const QString file = saves.filePath("first.vsave");
-    w.window->platform().runOpenDialog = [&](QFileDialog&) -> std::optional<QString> { return file; };
+    w.window->platform().runOpenDialog = [&](QFileDialog&) -> std::optional<QString> {
+        return file;
+    };
     action(*w.window, "mnuSave")->trigger();
     QVERIFY(QFileInfo::exists(file));
     const GameState saved = w.window->game().s;
-    w.window->run([](Game& g) { g.s.turn.turnCount = 9; g.s.turn.commandPoints = 0; });
+    w.window->run([](Game& g) {
+        g.s.turn.turnCount = 9;
+        g.s.turn.commandPoints = 0;
+    });
     action(*w.window, "mnuLoad")->trigger();
     QCOMPARE(w.window->game().s.turn.turnCount, saved.turn.turnCount);
     QCOMPARE(w.window->game().s.turn.commandPoints, saved.turn.commandPoints);
