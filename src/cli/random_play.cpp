@@ -110,7 +110,8 @@ class Chooser {
                                                 : kTurnEndFloor + actionsThisTurn * kTurnEndPace;
             if (chance(std::min(pace, kTurnEndCeiling))) return {1, "click TurnButton", true};
         }
-        if ((awaitingOverkillPick(s) || s.turn.targeting == 1 || s.turn.targeting == 2) &&
+        if ((awaitingOverkillPick(s) || s.turn.targeting == kPickingTarget ||
+             s.turn.targeting == kPickingOverkill) &&
             chance(kRingPick)) {
             std::vector<Cell> rings = ringedCells();
             if (!rings.empty()) return {1, mapclick(pick(rings))};

@@ -24,12 +24,6 @@ bool sameFile(const std::string& a, const QString& b) {
     return !first.isEmpty() && first == QFileInfo(b).canonicalFilePath();
 }
 
-std::optional<int> firstNotWon(const CampaignProgress& progress) {
-    for (int k = 0; k < kMissionCount; ++k)
-        if (progress.missions[static_cast<std::size_t>(k)].won == 0) return k;
-    return std::nullopt;
-}
-
 SavedMissions savedMissions() {
     SavedMissions saved;
     for (int k = 0; k < kMissionCount; ++k)
@@ -108,15 +102,7 @@ void CampaignFlow::finishMission() {
     if (window_.platform().stopping()) return;  // the window is closing anyway
     leaveEndedMission(g);
     window_.eventLog()->restart();  // the next mission's log starts clean
-    showChooser(index ? missionAfter(*index, result) : lastChosen_);
-}
-
-// After a win or a draw the next mission (after the last, the first not yet won); after a loss
-// the same one again.
-std::optional<int> CampaignFlow::missionAfter(int index, int result) const {
-    if (result == kResultFailed) return index;
-    if (const std::optional<int> next = nextMission(index)) return next;
-    return firstNotWon(progress_).value_or(index);
+    showChooser(index ? std::optional<int>(missionAfter(progress_, *index, result)) : lastChosen_);
 }
 
 void CampaignFlow::autosaveAtMarinePhase() {

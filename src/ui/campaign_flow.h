@@ -48,7 +48,6 @@ class CampaignFlow : public QObject {
     std::optional<int> openShippedMission() const;
     bool missionUnderWay() const;
     void finishMission();
-    std::optional<int> missionAfter(int index, int result) const;
     void autosaveAtMarinePhase();
     bool saveMissionUnderWay();
     void playMission(int index);

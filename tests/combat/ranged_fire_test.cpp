@@ -258,7 +258,7 @@ TEST(AssaultCannon, ExtraHitsGoToPickedTargetsWhileNothingElseRuns) {
     ASSERT_EQ(driver.run(script), 0);
     const GameState& s = driver.game().s;
     EXPECT_TRUE(s.turn.targetPicked);
-    EXPECT_EQ(s.turn.targeting, 0);
+    EXPECT_EQ(s.turn.targeting, kNotTargeting);
     EXPECT_EQ(s.board.marines[0].actionPoints, 3);
     EXPECT_EQ(s.board.skarrids[0].state, 0);
     EXPECT_EQ(s.board.skarrids[1].state, 1);

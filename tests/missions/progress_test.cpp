@@ -54,6 +54,29 @@ TEST(Progress, AllWonOnlyWhenEveryMissionIsWon) {
     EXPECT_FALSE(allMissionsWon(p));
 }
 
+TEST(Progress, TheMissionOfferedNextFollowsTheResult) {
+    constexpr int kKesh6 = 5, kTorvak1 = 6;
+    CampaignProgress someWon;
+    for (int k : {kKesh1, 1, 2}) recordResult(someWon, k, kResultCompleted, 5);
+    CampaignProgress allWon;
+    for (int k = 0; k < kMissionCount; ++k) recordResult(allWon, k, kResultCompleted, 5);
+    struct Case {
+        const char* what;
+        const CampaignProgress& progress;
+        int index, result, offered;
+    };
+    const Case cases[] = {
+        {"a win leads on", someWon, kKesh1, kResultCompleted, 1},
+        {"so does a draw", someWon, kKesh1, kResultDraw, 1},
+        {"a loss offers it again", someWon, 4, kResultFailed, 4},
+        {"a sixth leads to the next campaign", someWon, kKesh6, kResultCompleted, kTorvak1},
+        {"after the last, the first not won", someWon, kValdren6, kResultCompleted, 3},
+        {"the last again when all are won", allWon, kValdren6, kResultCompleted, kValdren6},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(missionAfter(c.progress, c.index, c.result), c.offered) << c.what;
+}
+
 TEST(Progress, CommentsBlankLinesAndLaterMissionsAreSkipped) {
     const ProgressParse read = parseProgress(
         "# kept by the game\n\nvaskorr-progress 1\r\n"

@@ -362,6 +362,14 @@ void BoardGame::force(std::initializer_list<double> values) {
     for (double v : values) rng.force(v);
 }
 
+GameState floorDeck() {
+    GameState s;
+    s.board.maxX = s.board.maxY = 10;
+    for (int x = 1; x < 10; ++x)
+        for (int y = 1; y < 10; ++y) s.board.map.set(x, y, kLayerFloor, 1);
+    return s;
+}
+
 // ---- Pictures -----------------------------------------------------------------------------------
 
 GameState pictureBoard() {

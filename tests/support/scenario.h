@@ -64,6 +64,9 @@ std::string openRoom(int w = 21, int h = 21);
 MapImage missionBoard(int campaign, int mission, const Cells& squad1, const Cells& squad2 = {},
                       int maxX = 24, int maxY = 18);
 
+// A state in memory (no map file) whose used area 0..10 x 0..10 has floor on 1..9 x 1..9.
+GameState floorDeck();
+
 // Start squares on a lattice, four cells apart, so that every 3 x 3 block around one is floor.
 Cells lattice(int count, int firstRow);
 

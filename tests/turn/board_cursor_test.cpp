@@ -12,14 +12,6 @@ namespace {
 
 using namespace test;
 
-GameState floorDeck() {
-    GameState s;
-    s.board.maxX = s.board.maxY = 10;
-    for (int x = 1; x < 10; ++x)
-        for (int y = 1; y < 10; ++y) s.board.map.set(x, y, kLayerFloor, 1);
-    return s;
-}
-
 TEST(BoardCursor, StepsRoundTheCellsBothWays) {
     const std::vector<Cell> cells = {{2, 1}, {5, 1}, {3, 4}};
     struct Case {
@@ -45,12 +37,12 @@ TEST(BoardCursor, OffersWhatAClickWouldTake) {
     // Several targets ringed: the rings, row by row.
     placeMarine(s, 0, {5, 8}, kNorth);
     s.turn.selectedMarine = 0;
-    s.turn.targeting = 1;
+    s.turn.targeting = kPickingTarget;
     ringTarget(s, 6, 3);
     ringTarget(s, 4, 3);
     ringTarget(s, 5, 2);
     EXPECT_EQ(cursorCells(s), (std::vector<Cell>{{5, 2}, {4, 3}, {6, 3}}));
-    s.turn.targeting = 2;  // the overkill pick takes the same rings
+    s.turn.targeting = kPickingOverkill;  // the overkill pick takes the same rings
     EXPECT_EQ(cursorCells(s).size(), 3u);
 
     // The squads being placed: the open start squares, not the one a marine stands on.

@@ -15,14 +15,6 @@ using namespace test;
 
 constexpr int kX = 5, kY = 5;
 
-GameState floorDeck() {
-    GameState s;
-    s.board.maxX = s.board.maxY = 10;
-    for (int x = 1; x < 10; ++x)
-        for (int y = 1; y < 10; ++y) s.board.map.set(x, y, kLayerFloor, 1);
-    return s;
-}
-
 TEST(CellTips, NameWhatStandsOnTheSquare) {
     struct Case {
         const char* what;
@@ -48,19 +40,25 @@ TEST(CellTips, NameWhatStandsOnTheSquare) {
              m.weaponState = kWeaponJammed;
          },
          "Marine TASKO: 4 action points, heavy flamer (1 shot, 1 reload), gun jammed"},
-        {"a Skarrid", [](GameState& s) { placeSkarrid(s, 0, {kX, kY}, kSouth); }, "Skarrid"},
-        {"a blip keeps its secret", [](GameState& s) { placeBlip(s, 22, {kX, kY}); },
+        {"a Skarrid",
+         [](GameState& s) {
+             placeSkarrid(s, 0, {kX, kY}, kSouth);
+         },
+         "Skarrid"},
+        {"a blip keeps its secret",
+         [](GameState& s) {
+             placeBlip(s, 22, {kX, kY});
+         },
          "Blip: an unknown contact"},
-        {"a closed door",
-         [](GameState& s) { s.board.map.set(kX, kY, kLayerDoor, kDoorClosed); }, "Closed door"},
+        {"a closed door", [](GameState& s) { s.board.map.set(kX, kY, kLayerDoor, kDoorClosed); },
+         "Closed door"},
         {"the data unit",
          [](GameState& s) { s.board.map.set(kX, kY, kLayerObject, kObjectDataUnit); },
          "The data unit"},
         {"an exit", [](GameState& s) { s.board.map.set(kX, kY, kLayerMarker, kMarkerExit); },
          "Exit"},
         {"an entry point",
-         [](GameState& s) { s.board.map.set(kX, kY, kLayerMarker, kMarkerEntry); },
-         "Entry point"},
+         [](GameState& s) { s.board.map.set(kX, kY, kLayerMarker, kMarkerEntry); }, "Entry point"},
         {"remains", [](GameState& s) { s.board.map.set(kX, kY, kLayerOccupant, kOccupantRemains); },
          "Remains"},
         {"fire with a phase left",

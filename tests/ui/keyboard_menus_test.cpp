@@ -91,8 +91,7 @@ void KeyboardMenusTest::menusShowTheStandardKeys() {
         {"mnuControls", QKeySequence(Qt::Key_F1)},
         {"mnuBriefing", QKeySequence(Qt::Key_F2)},
     };
-    for (const auto& e : expected)
-        QCOMPARE(action(*w.window, e.action)->shortcut(), e.keys);
+    for (const auto& e : expected) QCOMPARE(action(*w.window, e.action)->shortcut(), e.keys);
     QVERIFY(w.window->findChild<QAction*>("mnuAbout"));
     QVERIFY(w.window->findChild<QAction*>("mnuAboutQt"));
 }
@@ -145,7 +144,7 @@ void KeyboardMenusTest::boardCursorChoosesARingedTarget() {
             g.s.board.map.set(c.x, c.y, kLayerIndex, k++);
             ringTarget(g.s, c.x, c.y);
         }
-        g.s.turn.targeting = 1;
+        g.s.turn.targeting = kPickingTarget;
     });
     QVERIFY(!w.window->saveOffered());  // a choice is pending
     QTest::keyClick(w.window.get(), Qt::Key_Tab);
@@ -157,7 +156,7 @@ void KeyboardMenusTest::boardCursorChoosesARingedTarget() {
     const int shots = w.window->game().s.stats.shots;
     QTest::keyClick(w.window.get(), Qt::Key_Return);
     QCOMPARE(w.window->game().s.stats.shots, shots + 1);
-    QVERIFY(w.window->game().s.turn.targeting != 1);
+    QVERIFY(w.window->game().s.turn.targeting != kPickingTarget);
 }
 
 void KeyboardMenusTest::saveAndLoadThroughTheMenu() {

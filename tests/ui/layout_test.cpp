@@ -38,6 +38,24 @@ void resizeTo(MainWindow& window, QSize size) {
     QCoreApplication::sendPostedEvents();  // the layouts settle
 }
 
+// The rows of the tests of a scaled board: window sizes and scales.
+void addScaledBoards() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("scale");
+    QTest::newRow("1024 x 600, fit (smooth)") << kSmallScreen << kScaleFit;
+    QTest::newRow("1920 x 1080, fit (crisp)") << kFullHd << kScaleFit;
+    QTest::newRow("1920 x 1080, 1x in the middle") << kFullHd << 1;
+}
+
+// Opens KESH 1 in `w`, the window at `size` and its board at `scale`.
+BoardView& openScaled(WindowUnderTest& w, const ProgramFolder& folder, QSize size, int scale) {
+    w.openKesh(folder);
+    resizeTo(*w.window, size);
+    BoardView& board = *w.window->board();
+    board.setScale(scale);
+    return board;
+}
+
 QList<QWidget*> visibleChildren(const QWidget& parent) {
     QList<QWidget*> shown;
     for (QWidget* child : parent.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
@@ -264,11 +282,7 @@ void LayoutTest::theBoardGrowsWithTheWindow() {
 }
 
 void LayoutTest::theBoardShownIsItsPictureScaled_data() {
-    QTest::addColumn<QSize>("size");
-    QTest::addColumn<int>("scale");
-    QTest::newRow("1024 x 600, smooth") << kSmallScreen << kScaleFit;
-    QTest::newRow("1920 x 1080, crisp") << kFullHd << kScaleFit;
-    QTest::newRow("1920 x 1080, 1x in the middle") << kFullHd << 1;
+    addScaledBoards();
 }
 
 void LayoutTest::theBoardShownIsItsPictureScaled() {
@@ -276,10 +290,7 @@ void LayoutTest::theBoardShownIsItsPictureScaled() {
     QFETCH(int, scale);
     ProgramFolder folder;
     WindowUnderTest w(folder);
-    w.openKesh(folder);
-    resizeTo(*w.window, size);
-    BoardView& board = *w.window->board();
-    board.setScale(scale);
+    BoardView& board = openScaled(w, folder, size, scale);
     const GameState& s = w.window->game().s;
     QImage expected = renderBoard(s, ImageLists::shared());
     {
@@ -315,11 +326,7 @@ void LayoutTest::theBoardShownIsItsPictureScaled() {
 }
 
 void LayoutTest::aClickAtAScaledPositionReachesItsCell_data() {
-    QTest::addColumn<QSize>("size");
-    QTest::addColumn<int>("scale");
-    QTest::newRow("1024 x 600, fit") << kSmallScreen << kScaleFit;
-    QTest::newRow("1920 x 1080, fit") << kFullHd << kScaleFit;
-    QTest::newRow("1920 x 1080, 1x in the middle") << kFullHd << 1;
+    addScaledBoards();
 }
 
 void LayoutTest::aClickAtAScaledPositionReachesItsCell() {
@@ -327,10 +334,7 @@ void LayoutTest::aClickAtAScaledPositionReachesItsCell() {
     QFETCH(int, scale);
     ProgramFolder folder;
     WindowUnderTest w(folder);
-    w.openKesh(folder);
-    resizeTo(*w.window, size);
-    BoardView& board = *w.window->board();
-    board.setScale(scale);
+    BoardView& board = openScaled(w, folder, size, scale);
     // Two free start squares beside the squad; the selected marine goes where he is clicked.
     w.window->run([](Game& g) {
         for (int x : {10, 11}) g.s.board.map.set(x, 6, kLayerMarker, kMarkerStartSquad1);

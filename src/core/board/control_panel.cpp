@@ -49,7 +49,7 @@ void refreshPanel(Game& g) {
     // While a target is being chosen the player cannot leave the marine.
     setEnabled(g.panel,
                {Button::NextMarine, Button::Turn, Button::MissionStatus, Button::MissionObject},
-               g.s.turn.targeting == 0);
+               g.s.turn.targeting == kNotTargeting);
     // Each element in turn; about face after the arrows, so that it has the last word.
     offerDoor(g);
     offerFire(g);
@@ -70,7 +70,7 @@ void offerUndo(Game& g) {
 
 // Any step or turn needs a point; a backward step needs two, which the arrow itself checks.
 void offerArrows(Game& g) {
-    const bool open = g.s.turn.targeting == 0 && canAfford(g.s, 1);
+    const bool open = g.s.turn.targeting == kNotTargeting && canAfford(g.s, 1);
     setArrows(g.panel, open);
     g.panel[Button::AboutFace].enabled = open;
 }
@@ -78,29 +78,37 @@ void offerArrows(Game& g) {
 void offerAboutFace(Game& g) {
     const GameState& s = g.s;
     g.panel[Button::AboutFace].enabled =
-        !s.turn.placingMarines && s.turn.targeting == 0 && canAfford(s, kAboutFaceCost);
+        !s.turn.placingMarines && s.turn.targeting == kNotTargeting && canAfford(s, kAboutFaceCost);
 }
 
 int buttonCost(const Game& g, Button b) {
     const MarineRecord* m = selectedMarine(g.s);
     const std::string& caption = g.panel[b].caption;
     switch (b) {
-        case Button::Door: return kDoorActionCost;
+        case Button::Door:
+            return kDoorActionCost;
         case Button::Fire:
             return m && (m->weapons & kWeaponFlamer) ? kFlamerShotCost : kGunShotCost;
-        case Button::MoveAndFire: return kForwardStepCost;
-        case Button::Assault: return kAssaultCost;
-        case Button::AboutFace: return kAboutFaceCost;
+        case Button::MoveAndFire:
+            return kForwardStepCost;
+        case Button::Assault:
+            return kAssaultCost;
+        case Button::AboutFace:
+            return kAboutFaceCost;
         case Button::AuxWeapon:
             if (caption == "Reload") return kReloadCost;
             if (caption == "Clear Jam")
-                return m && (m->weapons & kWeaponCannon) ? kCannonClearJamCost : kKinterClearJamCost;
+                return m && (m->weapons & kWeaponCannon) ? kCannonClearJamCost
+                                                         : kKinterClearJamCost;
             return kOverwatchCost;
-        case Button::MissionObject: return missionObjectCost(g.s);
+        case Button::MissionObject:
+            return missionObjectCost(g.s);
         case Button::NextMarine:
-        case Button::Undo: return 0;
+        case Button::Undo:
+            return 0;
         case Button::Turn:
-        case Button::MissionStatus: return -1;
+        case Button::MissionStatus:
+            return -1;
     }
     return -1;
 }

@@ -195,8 +195,8 @@ void offerDoor(Game& g) {
     const MarineRecord* m = selectedMarine(s);
     // Not while a target is picked or a flame chain laid: the chain's points must still be there
     // when it is confirmed.
-    if (!m || s.turn.placingMarines || s.turn.targeting != 0 || m->cargo == kObjectToxins ||
-        !canAfford(s, kDoorActionCost))
+    if (!m || s.turn.placingMarines || s.turn.targeting != kNotTargeting ||
+        m->cargo == kObjectToxins || !canAfford(s, kDoorActionCost))
         return;
     const DoorCell d = findDoorInFront(s);
     if (d.x == -1 || d.y == -1) return;

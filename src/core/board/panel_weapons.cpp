@@ -66,7 +66,7 @@ int flamerAuxCost(Game& g, const MarineRecord& m) {
         setStatus(g, std::to_string(m.ammo) + " + " + std::to_string(m.reloads) + " RELOAD",
                   kStatusGreen);
     }
-    bool closed = m.ammo == kFlamerAmmo || m.reloads < 1 || g.s.turn.targeting == 3;
+    bool closed = m.ammo == kFlamerAmmo || m.reloads < 1 || g.s.turn.targeting == kLayingFlameChain;
     return closed ? -1 : kReloadCost;
 }
 
@@ -109,8 +109,8 @@ void offerMoveAndFire(Game& g) {
     const MarineRecord* m = marineOnPanel(g);
     const GameState& s = g.s;
     g.panel[Button::MoveAndFire].enabled = m && !s.turn.placingMarines && !carriesToxins(*m) &&
-                                           s.turn.targeting == 0 && canAfford(s, 1) && hasGun(*m) &&
-                                           m->weaponState != kWeaponJammed;
+                                           s.turn.targeting == kNotTargeting && canAfford(s, 1) &&
+                                           hasGun(*m) && m->weaponState != kWeaponJammed;
 }
 
 void offerAssault(Game& g) {
@@ -123,8 +123,8 @@ void offerAssault(Game& g) {
     const int fx = frontX(m->x, m->facing), fy = frontY(m->y, m->facing);
     const bool foe =
         doorStateAt(s, fx, fy) == kDoorClosed || occupantAt(s, fx, fy) == kOccupantSkarrid;
-    button.enabled = foe && !s.turn.placingMarines && !carriesToxins(*m) && s.turn.targeting == 0 &&
-                     canAfford(s, kAssaultCost);
+    button.enabled = foe && !s.turn.placingMarines && !carriesToxins(*m) &&
+                     s.turn.targeting == kNotTargeting && canAfford(s, kAssaultCost);
 }
 
 void offerAuxWeapon(Game& g) {
@@ -139,7 +139,7 @@ void offerAuxWeapon(Game& g) {
         cost = flamerAuxCost(g, *m);
     const GameState& s = g.s;
     button.enabled = cost >= 0 && !s.turn.placingMarines && !carriesToxins(*m) &&
-                     canAfford(s, cost) && s.turn.targeting != 1;
+                     canAfford(s, cost) && s.turn.targeting != kPickingTarget;
 }
 
 }  // namespace vaskorr

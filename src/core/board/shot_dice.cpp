@@ -121,14 +121,14 @@ void shootStormKinter(Game& g, int index, Cell target) {
     g.rng.reseedFromClock();
     const int d1 = gunDie(g), d2 = gunDie(g), d3 = gunDie(g);
     const bool bonus = s.turn.sustainedFireBonus >= 1;
-    s.turn.targeting = 0;
+    s.turn.targeting = kNotTargeting;
     const bool hit = d1 == 6 || d2 == 6 || (bonus && (d1 >= kHitFace || d2 >= kHitFace));
     tellShot(g, index, target, {d1, d2, d3}, bonus ? kHitFace : 6, hit ? 1 : 0);
     if (hit) hitCell(g, target);
     const bool overkill = (d1 == 6 && d2 == 6) || (bonus && d1 >= kHitFace && d2 >= kHitFace);
     if (overkill && s.turn.marinePhase == 1) {
         findOverkillTargets(g, kKinterOverkillRadius);
-        if (s.turn.targeting == 2) announceOverkill(g, kKinterOverkillPrompt);
+        if (s.turn.targeting == kPickingOverkill) announceOverkill(g, kKinterOverkillPrompt);
     }
     if (!hit) g.platform.playSound("\\sound\\ric" + std::to_string(d1) + ".wav", SoundMode::Async);
     // Only overwatch fire jams a storm kinter.
@@ -147,7 +147,7 @@ void fireCannonAt(Game& g, int x, int y) {
     // Overwatch fire loses the extra hits.
     for (; s.turn.marinePhase == 1 && hits > 0; --hits) {
         findOverkillTargets(g, kCannonOverkillRadius);
-        if (s.turn.targeting != 2) continue;
+        if (s.turn.targeting != kPickingOverkill) continue;
         s.turn.targetPicked = false;
         announceOverkill(g, kCannonOverkillPrompt);
         awaitOverkillPick(g);
@@ -168,15 +168,15 @@ void findOverkillTargets(Game& g, int radius) {
         }
     }
     if (found == 0) {
-        s.turn.targeting = 0;
+        s.turn.targeting = kNotTargeting;
     } else if (found == 1) {
         tellOverkill(g, {fx, fy});
         hitCell(g, {fx, fy});
         drawTile(g, fx, fy);
-        s.turn.targeting = 0;
+        s.turn.targeting = kNotTargeting;
         clearTargetCircles(g);
     } else {
-        s.turn.targeting = 2;
+        s.turn.targeting = kPickingOverkill;
         drawBoard(g);
         g.platform.playSound(kPipCue, SoundMode::Async);
     }
@@ -191,7 +191,7 @@ void awaitOverkillPick(Game& g) {
     while (!s.turn.targetPicked) {
         if (g.platform.pumpEvents()) continue;
         // No pick can come: the extra hit is lost, as after a pick off target.
-        s.turn.targeting = 0;
+        s.turn.targeting = kNotTargeting;
         s.turn.lastTargetX = -1;
         s.turn.lastTargetY = -1;
         s.turn.targetPicked = true;

@@ -43,7 +43,7 @@ bool chainTakes(const GameState& s, Cell viewer, int x, int y) {
 
 void startFlameChain(Game& g) {
     GameState& s = g.s;
-    s.turn.targeting = 3;
+    s.turn.targeting = kLayingFlameChain;
     refreshPanel(g);
     s.turn.lastTargetX = -1;
     s.turn.lastTargetY = -1;
@@ -63,7 +63,8 @@ void flamerChainClick(Game& g, Cell target) {
         return;
     }
     if (!chainTakes(s, {m->x, m->y}, x, y))
-        return refuse(g, "The flames cannot reach there: the chain runs square by square, close in front");
+        return refuse(
+            g, "The flames cannot reach there: the chain runs square by square, close in front");
     const int fire = s.board.map.at(x, y, kLayerFire) + kFireFresh1;
     s.board.map.set(x, y, kLayerFire, fire > kFireFresh2 ? kFireFresh2 : fire);
     g.platform.playSound(kFlamerCue, SoundMode::Async);

@@ -67,9 +67,9 @@ void fireOrder(Game& g) {
     GameState& s = g.s;
     MarineRecord* m = selectedMarine(s);
     dropUndo(g);
-    if (s.turn.targeting == 3) {
+    if (s.turn.targeting == kLayingFlameChain) {
         lightFlameChain(g);
-        s.turn.targeting = 0;
+        s.turn.targeting = kNotTargeting;
         if (m) drawTile(g, m->x, m->y);
         refreshPanel(g);
         return;
@@ -116,7 +116,7 @@ void fireAtFrontalZone(Game& g) {
         fireAtLoneTarget(g, *m, fx, fy);
     } else {
         g.platform.setCursor(CursorKind::Targeting);
-        s.turn.targeting = 1;
+        s.turn.targeting = kPickingTarget;
         drawBoard(g);
         g.platform.playSound(kPipCue, SoundMode::Async);
     }
@@ -127,7 +127,7 @@ void pickTargetClick(Game& g, Cell target) {
     MarineRecord* m = selectedMarine(s);
     if (!m || !isPickTarget(s, target.x, target.y)) {
         s.turn.moveAndFire = 0;
-        s.turn.targeting = 0;
+        s.turn.targeting = kNotTargeting;
         clearTargetCircles(g);
         refuse(g, "No target there: the shot is called off");
         return;
@@ -141,7 +141,7 @@ void pickTargetClick(Game& g, Cell target) {
         shotEffects(g);
         resolveShot(g, *m, target);
         // A storm kinter's overkill left to pick keeps the board modal.
-        if (s.turn.targeting != 2) s.turn.targeting = 0;
+        if (s.turn.targeting != kPickingOverkill) s.turn.targeting = kNotTargeting;
         breakOverwatch(g, s.turn.selectedMarine);
         refreshPanel(g);
         // Only a shot taken uses up the move-and-fire: a target out of sight leaves the choice
@@ -168,7 +168,7 @@ void pickOverkillClick(Game& g, Cell target) {
     } else {
         g.platform.infoBox("Vaskorr", kNotOverkillText);
     }
-    s.turn.targeting = 0;
+    s.turn.targeting = kNotTargeting;
     refreshPanel(g);
     clearTargetCircles(g);
     s.turn.lastTargetX = -1;

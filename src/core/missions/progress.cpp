@@ -144,9 +144,19 @@ void recordResult(CampaignProgress& progress, int index, int result, int turns) 
 }
 
 bool allMissionsWon(const CampaignProgress& progress) {
-    for (const MissionRecord& r : progress.missions)
-        if (r.won == 0) return false;
-    return true;
+    return !firstNotWon(progress);
+}
+
+std::optional<int> firstNotWon(const CampaignProgress& progress) {
+    for (int k = 0; k < kMissionCount; ++k)
+        if (progress.missions[static_cast<std::size_t>(k)].won == 0) return k;
+    return std::nullopt;
+}
+
+int missionAfter(const CampaignProgress& progress, int index, int result) {
+    if (result == kResultFailed) return index;
+    if (const std::optional<int> next = nextMission(index)) return *next;
+    return firstNotWon(progress).value_or(index);
 }
 
 }  // namespace vaskorr

@@ -52,4 +52,12 @@ void recordResult(CampaignProgress& progress, int index, int result, int turns);
 // True when every shipped mission has been won at least once.
 bool allMissionsWon(const CampaignProgress& progress);
 
+// The first mission in campaign order not won yet, or nothing when all have been won.
+std::optional<int> firstNotWon(const CampaignProgress& progress);
+
+// The mission to offer after the one at `index` ended with `result`: after a win or a draw the
+// next one (after the last, the first not won yet, or the last again when all are won); after a
+// loss the same one again.
+int missionAfter(const CampaignProgress& progress, int index, int result);
+
 }  // namespace vaskorr

@@ -20,7 +20,7 @@ struct MarineRecord {
     i16 x = 0;
     i16 y = 0;
     i16 actionPoints = 0;
-    i16 weapons = 0;  // WeaponFlag bits
+    i16 weapons = 0;      // WeaponFlag bits
     i16 closeCombat = 0;  // CloseCombatWeapon
     i16 weaponState = 0;  // WeaponState
     i16 ammo = 0;         // shots left in the heavy weapon
@@ -101,12 +101,12 @@ struct TurnState {
     i16 turnCount = 0;
     i16 stepCost = 0;  // what the step under way costs
     i16 moveAndFire = 0;
-    i16 targeting = 0;  // TargetingMode
+    i16 targeting = kNotTargeting;  // a TargetingMode
     bool targetPicked = true;
     i16 sustainedFireBonus = 0;
     i16 lastTargetX = 0, lastTargetY = 0;  // the previous shot's cell (the flame chain's last cell)
-    GameStage stage = GameStage::Setup;     // what the events of the moment belong to
-    SkarridPhaseTally tally;                // what the Skarrid phase under way has brought
+    GameStage stage = GameStage::Setup;    // what the events of the moment belong to
+    SkarridPhaseTally tally;               // what the Skarrid phase under way has brought
 };
 
 // How the mission's objective stands.

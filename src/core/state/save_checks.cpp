@@ -30,7 +30,6 @@ constexpr std::initializer_list<int> kOccupants = {kOccupantNone,
                                                    11,
                                                    12,
                                                    13};
-constexpr int kTargetingModes = 3;  // 0 none, 1 pick a target, 2 overkill pick, 3 flame chain
 constexpr int kBlipsPerTurnChoices = 4;
 constexpr int kMostSkarridInABlip = 6;
 constexpr int kBlipFrames = 3;
@@ -136,7 +135,7 @@ void checkTurn(Checker& c, const GameState& s) {
     c.atLeastZero(t.commandPoints, "the command points");
     c.atLeastZero(t.turnCount, "the turn count");
     c.range(t.moveAndFire, 0, 1, "the move-and-fire flag");
-    c.range(t.targeting, 0, kTargetingModes, "the targeting mode");
+    c.range(t.targeting, kNotTargeting, kLayingFlameChain, "the targeting mode");
     // Saving waits for the pick to be made: no saved game can be in the middle of one.
     if (!t.targetPicked) c.fail("it was saved while a target pick was awaited");
     c.coordinate(t.lastTargetX, "the last shot's column");

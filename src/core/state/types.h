@@ -182,6 +182,14 @@ inline constexpr int kBlipCount = 27;
 enum SkarridStateCode : i16 { kSkarridFree = 0, kSkarridOnBoard = 1, kSkarridCrushed = 2 };
 enum BlipStateCode : i16 { kBlipFree = 0, kBlipOnBoard = 1, kBlipUsedUp = 2 };
 
+// --- What a click on the board does while an order waits for a cell (TurnState::targeting) ------
+enum TargetingMode : i16 {
+    kNotTargeting = 0,      // a click selects, moves or places as usual
+    kPickingTarget = 1,     // the shot's target is picked among the ringed cells
+    kPickingOverkill = 2,   // an overkill shot's second target is picked
+    kLayingFlameChain = 3,  // the flame chain's next cell is picked
+};
+
 // --- Result of a mission, as handed to the after-action report -----------------------------------
 enum MissionResult : i16 { kResultFailed = 0, kResultDraw = 1, kResultCompleted = 2 };
 

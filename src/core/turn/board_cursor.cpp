@@ -12,10 +12,6 @@
 namespace vaskorr {
 namespace {
 
-constexpr i16 kPickingTarget = 1;
-constexpr i16 kPickingOverkill = 2;
-constexpr i16 kLayingFlameChain = 3;
-
 template <typename Takes>
 std::vector<Cell> usedCellsWhere(const GameState& s, Takes takes) {
     std::vector<Cell> cells;

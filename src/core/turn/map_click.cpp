@@ -83,7 +83,7 @@ void clickOnCell(Game& g, int button, int shift, int x, int y) {
 
 void clickBoard(Game& g, int button, int shift, int x, int y) {
     GameState& s = g.s;
-    if (s.turn.targeting != 3) g.platform.setCursor(CursorKind::Normal);
+    if (s.turn.targeting != kLayingFlameChain) g.platform.setCursor(CursorKind::Normal);
     // The placement stage arranges the squads instead.
     if (s.turn.placingMarines) {
         if (button == kMouseRight) {
@@ -96,10 +96,10 @@ void clickBoard(Game& g, int button, int shift, int x, int y) {
     }
     // Seam of ranged fire and the flamer: while Targeting is 1 (picking one of several
     // targets), 2 (the overkill pick) or 3 (the flame chain) the click belongs to them.
-    if (s.turn.targeting == 1) return pickTargetClick(g, {x, y});
-    if (s.turn.targeting == 2) return pickOverkillClick(g, {x, y});
-    if (s.turn.targeting == 3) return flamerChainClick(g, {x, y});
-    if (s.turn.targeting != 0) return;
+    if (s.turn.targeting == kPickingTarget) return pickTargetClick(g, {x, y});
+    if (s.turn.targeting == kPickingOverkill) return pickOverkillClick(g, {x, y});
+    if (s.turn.targeting == kLayingFlameChain) return flamerChainClick(g, {x, y});
+    if (s.turn.targeting != kNotTargeting) return;
     if (MarineRecord* clicked = marineAt(s, x, y)) {
         clickOnMarine(g, button, *clicked);
         return;

@@ -18,7 +18,7 @@ bool refuse(Game& g, const std::string& text) {
 }  // namespace
 
 bool orderPending(const GameState& s) {
-    return s.turn.targeting != 0 || awaitingOverkillPick(s);
+    return s.turn.targeting != kNotTargeting || awaitingOverkillPick(s);
 }
 
 bool writeSaveFile(const Game& g, const std::string& path, std::string& error) {
@@ -54,7 +54,8 @@ bool restoreGame(Game& g, const std::string& path) {
     g.s = std::move(image.state);
     g.panel = std::move(image.panel);
     g.rng.restore(image.dice);
-    g.platform.setCursor(g.s.turn.targeting != 0 ? CursorKind::Targeting : CursorKind::Normal);
+    g.platform.setCursor(g.s.turn.targeting != kNotTargeting ? CursorKind::Targeting
+                                                             : CursorKind::Normal);
     g.platform.redrawScanner();
     g.platform.redrawBoard();
     return true;
