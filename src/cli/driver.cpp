@@ -154,6 +154,7 @@ bool Driver::runLine(const std::string& line) {
     std::string t = trim(line);
     if (t.empty() || t[0] == '#') return true;
     Words words = splitWords(t);
+    if (words.empty()) return true;  // only blanks the trim leaves, such as a vertical tab
     std::string command = words.front();
     words.erase(words.begin());
     Action action;
