@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up as the player sees it: whole processes, from launch to the first painted frame, on the
 // offscreen platform. The game (with a mission on the command line, and without one) is timed
-// against a bare Qt window that paints one frame; the "floor" counter of each game run is its time
-// over the bare window's.
+// against a bare Qt window that paints one frame; the "floor" counter of each run is its time
+// over the bare window's, timed beside it.
 #include <benchmark/benchmark.h>
 
 #ifdef VASKORR_BENCH_BOARD_ART
@@ -34,50 +34,42 @@ double runProcess(std::vector<std::string> args) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// The bare window's start-up, measured once per benchmark run as the best of a few.
-double floorSeconds() {
-    static const double floor = [] {
-        double best = 1e9;
-        for (int k = 0; k < 5; ++k) {
-            const double t = runProcess({kBin + "/vaskorr-minimal-window"});
-            if (t > 0 && t < best) best = t;
-        }
-        return best;
-    }();
-    return floor;
-}
+const std::vector<std::string> kBareWindow = {kBin + "/vaskorr-minimal-window"};
 
+// Each iteration times the program and, right after it, the bare window: both meet the same
+// load on the machine, and the "floor" counter is the ratio of their total times.
 void timeStart(benchmark::State& state, const std::vector<std::string>& args) {
-    const double floor = floorSeconds();
     double total = 0;
+    double floorTotal = 0;
     for (auto _ : state) {
         const double t = runProcess(args);
-        if (t < 0) {
-            state.SkipWithError(("cannot run " + args.front()).c_str());
+        const double floor = runProcess(kBareWindow);
+        if (t < 0 || floor < 0) {
+            state.SkipWithError(("cannot run " + (t < 0 ? args : kBareWindow).front()).c_str());
             return;
         }
         state.SetIterationTime(t);
         total += t;
+        floorTotal += floor;
     }
-    if (state.iterations() > 0 && floor > 0)
-        state.counters["floor"] = total / static_cast<double>(state.iterations()) / floor;
+    if (floorTotal > 0) state.counters["floor"] = total / floorTotal;
 }
 
 void BM_StartBareWindow(benchmark::State& state) {
-    timeStart(state, {kBin + "/vaskorr-minimal-window"});
+    timeStart(state, kBareWindow);
 }
-BENCHMARK(BM_StartBareWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_StartBareWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void BM_StartGameWithMission(benchmark::State& state) {
     timeStart(state, {kBin + "/vaskorr", "--seed", "1", "--quit-after-first-frame",
                       kBin + "/maps/11.map"});
 }
-BENCHMARK(BM_StartGameWithMission)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_StartGameWithMission)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void BM_StartGameWithoutMap(benchmark::State& state) {
     timeStart(state, {kBin + "/vaskorr", "--seed", "1", "--quit-after-first-frame"});
 }
-BENCHMARK(BM_StartGameWithoutMap)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_StartGameWithoutMap)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 #endif

@@ -2,23 +2,27 @@
 #include "image_lists.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPainter>
+#include <utility>
 
 #include "board/view.h"
 #include "data_folder.h"
+#include "plain_bitmap.h"
 
 namespace vaskorr::ui {
 
-QImage keyedImage(const QImage& bitmap) {
-    QImage out = bitmap.convertToFormat(QImage::Format_ARGB32);
+QImage keyedImage(QImage bitmap) {
+    // The key colour is opaque, so it reads the same premultiplied or not.
+    QImage out = std::move(bitmap).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < out.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
         for (int x = 0; x < out.width(); ++x) {
             if (line[x] == kKeyColour) line[x] = 0;
         }
     }
-    return out.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return out;
 }
 
 QImage placeholderImage() {
@@ -34,6 +38,9 @@ QImage placeholderImage() {
 
 namespace {
 
+// No cell picture comes near this; a larger file is not one of the game's bitmaps.
+constexpr qint64 kLargestBitmapFile = 16 * 1024 * 1024;
+
 // The bitmap `name` of the bmp folder, keyed; a null image with `why` when it cannot be used.
 QImage readBitmap(const QDir& bmp, const QString& name, QString& why) {
     const QString path = bmp.filePath(name);
@@ -42,12 +49,18 @@ QImage readBitmap(const QDir& bmp, const QString& name, QString& why) {
         why = "The bitmap " + shown + " is missing (looked for " + path + ").";
         return {};
     }
-    QImage bitmap(path);
+    QImage bitmap;
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly) && file.size() <= kLargestBitmapFile) {
+        const QByteArray bytes = file.readAll();
+        bitmap = decodePlainBitmap(bytes);
+        if (bitmap.isNull()) bitmap = QImage::fromData(bytes);
+    }
     if (bitmap.isNull()) {
         why = "The bitmap " + shown + " cannot be read (" + path + ").";
         return {};
     }
-    return keyedImage(bitmap);
+    return keyedImage(std::move(bitmap));
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ class ImageLists {
 };
 
 // A bitmap with its key-colour pixels made transparent, ready for drawing.
-QImage keyedImage(const QImage& bitmap);
+QImage keyedImage(QImage bitmap);
 
 // What stands in for a bitmap that cannot be read: a cell-sized grey frame with a cross,
 // transparent elsewhere, so that the pictures below it still show.

@@ -116,6 +116,17 @@ void takeScreenshotWhenDrawn(vaskorr::ui::MainWindow& window, const QString& fil
                      [save] { QTimer::singleShot(100, save); });
 }
 
+// The window's first frame comes first: the mission's briefing page, or the mission chooser when
+// no map was named, opens once the board has been drawn.
+void openPagesOnceDrawn(vaskorr::ui::MainWindow& window, bool chooseMission) {
+    window.platform().holdPagesUntilShown();
+    QObject::connect(&window, &vaskorr::ui::MainWindow::boardFirstPainted, &window,
+                     [&window, chooseMission] {
+                         window.platform().showHeldPage();
+                         if (chooseMission) window.campaign()->showChooser();
+                     });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -155,6 +166,11 @@ int main(int argc, char** argv) {
     else if (line.quitAfterFirstFrame)
         QObject::connect(&window, &vaskorr::ui::MainWindow::boardFirstPainted, &window,
                          [] { QCoreApplication::exit(0); });
+    // Timing the start-up, the program ends at its first frame: no page comes after it.
+    if (line.screenshot.empty() && line.quitAfterFirstFrame)
+        window.platform().holdPagesUntilShown();
+    else
+        openPagesOnceDrawn(window, line.mapPath.empty());
     if (line.fullScreen)
         window.viewMenu()->setFullScreen(true);
     else
@@ -162,7 +178,5 @@ int main(int argc, char** argv) {
     std::string mapError;
     if (!window.formLoad(line.mapPath, mapError))
         return stop(QString::fromStdString(mapError), line);
-    // Without a map to open, the player chooses a mission.
-    if (line.mapPath.empty()) window.campaign()->showChooser();
     return app.exec();
 }

@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QSettings>
 #include <QTimer>
+#include <utility>
 
 #include "board_view.h"
 #include "briefing_window.h"
@@ -183,6 +184,17 @@ void QtPlatform::setCaption(std::string_view caption) {
 bool QtPlatform::showBriefing(std::string_view page) {
     const QString path = folder_ + "/" + text(page);
     if (!QFileInfo(path).isFile()) return false;
+    if (!holdingPages_) return openPage(path);
+    heldPage_ = path;
+    return true;
+}
+
+void QtPlatform::showHeldPage() {
+    holdingPages_ = false;
+    if (!heldPage_.isEmpty()) openPage(std::exchange(heldPage_, QString()));
+}
+
+bool QtPlatform::openPage(const QString& path) {
     if (!briefing_) briefing_ = new BriefingWindow(parts_.window);
     if (!briefing_->loadPage(path)) return false;
     if (parts_.window && !briefing_->isVisible()) {
@@ -224,7 +236,8 @@ std::optional<std::string> QtPlatform::chooseMapFile(const OpenMapRequest& reque
     else if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
         chosen = dialog.selectedFiles().front();
     if (!chosen || chosen->isEmpty()) return std::nullopt;
-    const QString path = withMapExtension(*chosen, QString::fromStdString(request.defaultExtension));
+    const QString path =
+        withMapExtension(*chosen, QString::fromStdString(request.defaultExtension));
     settings.setValue(kMapFolderSetting, QFileInfo(path).absolutePath());
     settings.setValue(kMapFileSetting, QFileInfo(path).fileName());
     return path.toStdString();

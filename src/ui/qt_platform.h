@@ -52,6 +52,11 @@ class QtPlatform : public Platform {
     SoundPlayer& sound() { return sound_; }
     BriefingWindow* briefing() const;
 
+    // At start-up the window's first frame comes before any page: a page asked for until then
+    // (the briefing of the mission on the command line) opens once showHeldPage() is called.
+    void holdPagesUntilShown() { holdingPages_ = true; }
+    void showHeldPage();
+
     // The window is closing: every pause and wait ends, and the handler unwinds.
     void stop();
     bool stopping() const { return stopping_; }
@@ -82,6 +87,7 @@ class QtPlatform : public Platform {
     // Waits `ms` with the window painted and no input taken; ends early when `done()` holds.
     void wait(int ms, const std::function<bool()>& done);
     int runModal(QMessageBox& box);
+    bool openPage(const QString& path);
     void mirrorPanel();
 
     QString folder_;
@@ -92,6 +98,8 @@ class QtPlatform : public Platform {
     QPointer<BriefingWindow> briefing_;
     std::vector<QEventLoop*> loops_;  // the waits in progress, innermost last
     bool stopping_ = false;
+    bool holdingPages_ = false;
+    QString heldPage_;
 };
 
 // The file the player means by a name typed into the open dialog: the name as typed when such a

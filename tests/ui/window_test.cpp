@@ -55,6 +55,7 @@ class WindowTest : public QObject {
     void unreadableCommandLineMapIsRefused();
     void openDialogAndARefusedMapKeepTheGame();
     void briefingShowsTheMissionPage();
+    void aPageHeldAtStartOpensWhenReleased();
     void helpKeyWithoutThePageShowsNothing();
     void aDamagedPageNeverStopsTheGame_data();
     void aDamagedPageNeverStopsTheGame();
@@ -118,7 +119,8 @@ void WindowTest::buttonClickReachesTheGameAndThePanelFollows() {
         QPushButton* button = panel->button(static_cast<Button>(k));
         QCOMPARE(button->isEnabled(), decided.buttons[static_cast<std::size_t>(k)].enabled);
     }
-    QCOMPARE(panel->findChild<QLabel*>("lblCP")->text(), QString::fromStdString(decided.commandPointsLabel));
+    QCOMPARE(panel->findChild<QLabel*>("lblCP")->text(),
+             QString::fromStdString(decided.commandPointsLabel));
 
     // Next Marine moves the selection to the next marine of the squad.
     const int before = s.turn.selectedMarine;
@@ -232,7 +234,8 @@ void WindowTest::openDialogAndARefusedMapKeepTheGame() {
     // First in plain words what is wrong, then where and why.
     QVERIFY2(w.boxes.front().startsWith("The file \"broken.map\" is not a Vaskorr mission map."),
              qPrintable(w.boxes.front()));
-    QVERIFY2(w.boxes.front().contains(folder.path() + "/maps/broken.map"), qPrintable(w.boxes.front()));
+    QVERIFY2(w.boxes.front().contains(folder.path() + "/maps/broken.map"),
+             qPrintable(w.boxes.front()));
     // The mission goes on as it was.
     QCOMPARE(int(w.window->game().s.mission.campaign), 1);
     QCOMPARE(int(w.window->game().s.turn.marinePhase), 1);
@@ -255,6 +258,24 @@ void WindowTest::briefingShowsTheMissionPage() {
     briefing->close();
     QTest::keyClick(w.window.get(), Qt::Key_F2);
     QVERIFY(briefing->isVisible());
+}
+
+// At start-up the window is drawn before the briefing opens; the page asked for meanwhile is
+// the one shown, and later pages open at once.
+void WindowTest::aPageHeldAtStartOpensWhenReleased() {
+    ProgramFolder folder;
+    folder.writeFile("maps/11.html", "<html><body><p>Clear the deck.</p></body></html>");
+    folder.writeFile("ctrlhelp.html", "<html><body>Keys</body></html>");
+    WindowUnderTest w(folder);
+    w.window->platform().holdPagesUntilShown();
+    w.openKesh(folder);
+    QVERIFY(!w.window->platform().briefing());
+    w.window->platform().showHeldPage();
+    BriefingWindow* briefing = w.window->platform().briefing();
+    QVERIFY(briefing && briefing->isVisible());
+    QVERIFY(briefing->pagePath().endsWith("maps/11.html"));
+    QTest::keyClick(w.window.get(), Qt::Key_F1);
+    QVERIFY(briefing->pagePath().endsWith("ctrlhelp.html"));
 }
 
 void WindowTest::helpKeyWithoutThePageShowsNothing() {
