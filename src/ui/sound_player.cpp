@@ -1,13 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sound_player.h"
 
-#include <QAudioDevice>
 #include <QFile>
 #include <QFileInfo>
-#include <QMediaDevices>
-#include <QSoundEffect>
 #include <QtEndian>
 #include <algorithm>
+#include <iostream>
 
 namespace vaskorr::ui {
 namespace {
@@ -48,50 +46,53 @@ int wavDurationMs(const QString& path) {
     return 0;
 }
 
-bool systemHasSoundOutput() {
-    return !QMediaDevices::audioOutputs().isEmpty();
+std::unique_ptr<SoundSystem> installedSoundSystem() {
+    QString why;
+    std::unique_ptr<SoundSystem> system =
+        loadSoundSystem(soundModulePath(soundModuleFolder()), why);
+    if (!system) std::cerr << "vaskorr: the game is silent: " << why.toStdString() << '\n';
+    return system;
 }
 
-SoundPlayer::SoundPlayer(QString programFolder, Wait wait, OutputProbe probe)
-    : folder_(std::move(programFolder)), wait_(std::move(wait)), probe_(std::move(probe)) {}
+SoundPlayer::SoundPlayer(QString programFolder, Wait wait, SystemLoader loadSystem)
+    : folder_(std::move(programFolder)),
+      wait_(std::move(wait)),
+      loadSystem_(std::move(loadSystem)) {}
 
 SoundPlayer::~SoundPlayer() = default;
 
-QSoundEffect* SoundPlayer::effectFor(const QString& path) {
+SoundEffect* SoundPlayer::effectFor(const QString& path) {
     auto found = effects_.find(path);
     if (found != effects_.end()) return found->second.get();
-    auto effect = std::make_unique<QSoundEffect>();
-    effect->setSource(QUrl::fromLocalFile(path));
-    effect->setVolume(static_cast<float>(volume_) / 100.0f);
-    return effects_.emplace(path, std::move(effect)).first->second.get();
+    return effects_.emplace(path, system_->effect(path, level())).first->second.get();
 }
 
 bool SoundPlayer::hasOutput() {
-    if (!hasOutput_) hasOutput_ = probe_ && probe_();
+    if (!hasOutput_) {
+        if (loadSystem_) system_ = loadSystem_();
+        hasOutput_ = system_ && system_->hasOutput();
+    }
     return *hasOutput_;
 }
 
 void SoundPlayer::setVolume(int percent) {
     volume_ = std::clamp(percent, 0, 100);
-    for (auto& [path, effect] : effects_) effect->setVolume(static_cast<float>(volume_) / 100.0f);
+    for (auto& [path, effect] : effects_) effect->setVolume(level());
 }
 
 void SoundPlayer::play(std::string_view cue, SoundMode mode) {
     if (!enabled_ || volume_ == 0 || !hasOutput()) return;
     const QString path = cuePath(folder_, cue);
     if (!QFileInfo(path).isFile()) return;
-    QSoundEffect* effect = effectFor(path);
-    if (effect->status() == QSoundEffect::Error) return;
+    SoundEffect* effect = effectFor(path);
+    if (effect->failed()) return;
     if (playing_ && playing_ != effect) playing_->stop();
     playing_ = effect;
     effect->play();
     if (mode == SoundMode::Async || !wait_) return;
     const int length = wavDurationMs(path);
     if (length <= 0) return;
-    wait_(length + kSyncMarginMs, [effect] {
-        const bool stillComing = effect->status() == QSoundEffect::Loading || effect->isPlaying();
-        return !stillComing;
-    });
+    wait_(length + kSyncMarginMs, [effect] { return !effect->sounding(); });
 }
 
 }  // namespace vaskorr::ui

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The game's sound cues through Qt Multimedia. An asynchronous cue cuts off the one playing; a
-// synchronous one returns when it has finished. No sound device, or a missing file, is silent
-// and costs no time.
+// The game's sound cues. An asynchronous cue cuts off the one playing; a synchronous one returns
+// when it has finished. No sound device, no sound module or a missing file is silent and costs no
+// time.
 #pragma once
 
 #include <QString>
@@ -11,17 +11,17 @@
 #include <optional>
 #include <string_view>
 
+#include "sound_system.h"
 #include "state/platform.h"
-
-class QSoundEffect;
 
 namespace vaskorr::ui {
 
 // "<folder>/sound/marstep.wav" for the cue "\sound\marstep.wav".
 QString cuePath(const QString& programFolder, std::string_view cue);
 
-// True when the sound system lists an output device.
-bool systemHasSoundOutput();
+// The sound system of the module beside the program; null when it cannot be loaded (said once
+// on standard error).
+std::unique_ptr<SoundSystem> installedSoundSystem();
 
 class SoundPlayer {
   public:
@@ -29,18 +29,18 @@ class SoundPlayer {
     // pause, which keeps the window painted and takes no input).
     using Wait = std::function<void(int ms, const std::function<bool()>& done)>;
 
-    // Whether the machine has a sound output at all; asked once, on the first cue.
-    using OutputProbe = std::function<bool()>;
+    // The sound system, loaded once, on the first cue; null for none.
+    using SystemLoader = std::function<std::unique_ptr<SoundSystem>()>;
 
-    SoundPlayer(QString programFolder, Wait wait, OutputProbe probe = systemHasSoundOutput);
+    SoundPlayer(QString programFolder, Wait wait, SystemLoader loadSystem = installedSoundSystem);
     ~SoundPlayer();
     SoundPlayer(const SoundPlayer&) = delete;
     SoundPlayer& operator=(const SoundPlayer&) = delete;
 
     void play(std::string_view cue, SoundMode mode);
 
-    // False when the machine has no sound output: every cue is then silent. The sound system is
-    // asked on the first cue, not at start-up.
+    // False when there is no sound system or the machine has no sound output: every cue is then
+    // silent. The sound system is loaded and asked on the first cue, not at start-up.
     bool hasOutput();
 
     // The player's choice (Options > Sound): switched off, cues are silent and hold nothing up;
@@ -51,16 +51,18 @@ class SoundPlayer {
     int volume() const { return volume_; }
 
   private:
-    QSoundEffect* effectFor(const QString& path);
+    SoundEffect* effectFor(const QString& path);
+    float level() const { return static_cast<float>(volume_) / 100.0f; }
 
     QString folder_;
     Wait wait_;
-    OutputProbe probe_;
+    SystemLoader loadSystem_;
+    std::unique_ptr<SoundSystem> system_;
     std::optional<bool> hasOutput_;
     bool enabled_ = true;
     int volume_ = 100;
-    std::map<QString, std::unique_ptr<QSoundEffect>> effects_;
-    QSoundEffect* playing_ = nullptr;
+    std::map<QString, std::unique_ptr<SoundEffect>> effects_;
+    SoundEffect* playing_ = nullptr;
 };
 
 // Length of a PCM WAV file in milliseconds from its header; 0 when it cannot be read.

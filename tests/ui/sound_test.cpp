@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Sound cues: where a cue's file is, how long a WAV lasts, and that a missing file or a machine
-// without sound output never holds the game.
+// Sound cues: where a cue's file is, how long a WAV lasts, how cues play through the sound system,
+// that the sound module is found beside the program, and that a missing file, a missing module or
+// a machine without sound output never holds the game.
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
+#include <map>
+#include <memory>
+#include <vector>
 
 #include "sound_player.h"
 
@@ -47,6 +51,47 @@ QByteArray wav(quint32 rate, quint32 samples) {
     return bytes;
 }
 
+// Half a second of sound at `folder`/sound/`name`.
+void writeCue(const QString& folder, const QString& name) {
+    QVERIFY(QDir(folder).mkpath("sound"));
+    QFile file(folder + "/sound/" + name);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(wav(8000, 4000));
+}
+
+struct FakeEffect : SoundEffect {
+    bool failed() const override { return false; }
+    bool sounding() const override { return playing; }
+    void play() override {
+        ++plays;
+        playing = true;
+    }
+    void stop() override {
+        ++stops;
+        playing = false;
+    }
+    void setVolume(float v) override { volume = v; }
+
+    int plays = 0;
+    int stops = 0;
+    bool playing = false;
+    float volume = -1;
+};
+
+struct FakeSystem : SoundSystem {
+    explicit FakeSystem(bool withOutput) : output(withOutput) {}
+    bool hasOutput() override { return output; }
+    std::unique_ptr<SoundEffect> effect(const QString& path, float volume) override {
+        auto effect = std::make_unique<FakeEffect>();
+        effect->volume = volume;
+        made[path] = effect.get();
+        return effect;
+    }
+
+    bool output;
+    std::map<QString, FakeEffect*> made;
+};
+
 }  // namespace
 
 class SoundTest : public QObject {
@@ -56,6 +101,8 @@ class SoundTest : public QObject {
     void wavLengthFromTheHeader();
     void missingFileNeverWaits();
     void noSoundOutputIsSilentAndAskedOnce();
+    void cuesPlayThroughTheSoundSystem();
+    void theSoundModuleIsFoundOrNamed();
 };
 
 void SoundTest::cueLiteralsMapIntoTheSoundFolder() {
@@ -91,24 +138,74 @@ void SoundTest::missingFileNeverWaits() {
 
 void SoundTest::noSoundOutputIsSilentAndAskedOnce() {
     QTemporaryDir dir;
-    QVERIFY(QDir(dir.path()).mkpath("sound"));
-    QFile file(dir.filePath("sound/kinter.wav"));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(wav(8000, 4000));
-    file.close();
+    writeCue(dir.path(), "kinter.wav");
     int waits = 0;
-    int asked = 0;
+    int loads = 0;
     SoundPlayer player(
         dir.path(), [&](int, const std::function<bool()>&) { ++waits; },
-        [&asked] {
-            ++asked;
-            return false;
+        [&loads]() -> std::unique_ptr<SoundSystem> {
+            ++loads;
+            return std::make_unique<FakeSystem>(false);
         });
-    QCOMPARE(asked, 0);  // not at start-up: a slow sound system must not hold the window back
+    QCOMPARE(loads, 0);  // not at start-up: a slow sound system must not hold the window back
     for (int k = 0; k < 3; ++k) player.play("\\sound\\kinter.wav", SoundMode::Sync);
-    QCOMPARE(asked, 1);
+    QCOMPARE(loads, 1);
     QCOMPARE(waits, 0);
     QVERIFY(!player.hasOutput());
+}
+
+// A synchronous cue holds the game for the file's length and a margin, until it stops sounding;
+// the next cue cuts off the one still playing.
+void SoundTest::cuesPlayThroughTheSoundSystem() {
+    QTemporaryDir dir;
+    writeCue(dir.path(), "kinter.wav");
+    writeCue(dir.path(), "marstep.wav");
+    FakeSystem* system = nullptr;
+    std::vector<int> waits;
+    std::function<bool()> lastDone;
+    SoundPlayer player(
+        dir.path(),
+        [&](int ms, const std::function<bool()>& done) {
+            waits.push_back(ms);
+            lastDone = done;
+        },
+        [&system]() -> std::unique_ptr<SoundSystem> {
+            auto made = std::make_unique<FakeSystem>(true);
+            system = made.get();
+            return made;
+        });
+    player.setVolume(40);
+    player.play("\\sound\\kinter.wav", SoundMode::Sync);
+    QVERIFY(system);
+    FakeEffect& first = *system->made.at(dir.path() + "/sound/kinter.wav");
+    QCOMPARE(first.plays, 1);
+    QCOMPARE(first.volume, 0.4f);
+    QCOMPARE(waits, std::vector<int>{500 + 250});
+    QVERIFY(!lastDone());
+    first.playing = false;
+    QVERIFY(lastDone());
+
+    first.playing = true;
+    player.play("\\sound\\marstep.wav", SoundMode::Async);
+    QCOMPARE(first.stops, 1);
+    QCOMPARE(waits.size(), std::size_t{1});  // an asynchronous cue holds nothing up
+    player.setVolume(0);
+    player.play("\\sound\\kinter.wav", SoundMode::Sync);
+    QCOMPARE(first.plays, 1);  // silent at no volume
+}
+
+void SoundTest::theSoundModuleIsFoundOrNamed() {
+    QString why;
+    QVERIFY2(loadSoundSystem(soundModulePath(soundModuleFolder()), why), qPrintable(why));
+    QTemporaryDir dir;
+    QVERIFY(!loadSoundSystem(soundModulePath(dir.path()), why));
+    QVERIFY2(why.contains("missing") && why.contains(dir.path()), qPrintable(why));
+    QFile junk(soundModulePath(dir.path()));
+    QVERIFY(junk.open(QIODevice::WriteOnly));
+    junk.write("not a library");
+    junk.close();
+    QVERIFY(!loadSoundSystem(soundModulePath(dir.path()), why));
+    QVERIFY2(why.contains("cannot be loaded"), qPrintable(why));
 }
 
 QTEST_MAIN(SoundTest)
