@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the build into a fresh prefix and runs the installed programs there: the window on the
-# offscreen platform with --screenshot, the driver on an installed map. Both must take their data
+# Installs the build into a fresh prefix and runs the installed programs there: the window and the
+# map editor on the offscreen platform with --screenshot, the driver on an installed map. They must
+# take their data
 # from the prefix's share/vaskorr (the programs were copied away from the build's bin/, and the
-# briefing the driver reports names the installed page); with that folder gone, both must say
+# briefing the driver reports names the installed page); with that folder gone, they must say
 # where they looked and end with a failure, not hang; VASKORR_DATA_DIR then leads to it.
 # usage: install_tree_test.sh BUILD_DIR
 set -euo pipefail
@@ -14,15 +15,17 @@ fail() { echo "install test: $*" >&2; exit 1; }
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 data="$prefix/share/vaskorr"
-for path in bin/vaskorr bin/vaskorr-cli bin/vaskorr-mapc share/vaskorr/bmp/mann.bmp \
+for path in bin/vaskorr bin/vaskorr-cli bin/vaskorr-mapc bin/vaskorr-editor share/vaskorr/bmp/mann.bmp \
             share/vaskorr/sound share/vaskorr/maps/11.map share/vaskorr/maps/11.html \
             share/vaskorr/ctrlhelp.html share/applications share/metainfo \
             share/icons/hicolor/16x16/apps share/icons/hicolor/256x256/apps \
             share/man/man6/vaskorr.6.gz share/man/man6/vaskorr-cli.6.gz \
-            share/man/man6/vaskorr-mapc.6.gz \
+            share/man/man6/vaskorr-mapc.6.gz share/man/man6/vaskorr-editor.6.gz \
             share/doc/vaskorr/copyright; do
   [ -e "$prefix/$path" ] || fail "$path is not installed"
 done
+compgen -G "$prefix/share/applications/*.Editor.desktop" >/dev/null ||
+  fail "the map editor's desktop entry is not installed"
 
 cd "$prefix"  # nowhere near the build tree
 unset VASKORR_DATA_DIR
@@ -34,6 +37,11 @@ briefing="$(printf 'load %s\ndump\n' "$data/maps/11.map" | bin/vaskorr-cli --see
 QT_QPA_PLATFORM=offscreen timeout 60 bin/vaskorr --seed=1 --screenshot="$prefix/shot.png" \
   "$data/maps/11.map" || fail "the installed game did not start"
 [ -s "$prefix/shot.png" ] || fail "no screenshot"
+
+rm -f "$prefix/shot.png"
+QT_QPA_PLATFORM=offscreen timeout 60 bin/vaskorr-editor --screenshot="$prefix/shot.png" \
+  "$data/maps/11.map" || fail "the installed map editor did not start"
+[ -s "$prefix/shot.png" ] || fail "no screenshot of the map editor"
 
 # A refused map with nobody to answer a box: the reason on standard error, status 1, no wait.
 status=0
@@ -53,7 +61,7 @@ grep -q "no computer console" "$prefix/err" || fail "the box was not written: $(
 [ -s "$prefix/shot.png" ] || fail "no screenshot after a box"
 
 mv "$data" "$data.away"
-for program in vaskorr vaskorr-cli; do
+for program in vaskorr vaskorr-cli vaskorr-editor; do
   status=0
   QT_QPA_PLATFORM=offscreen timeout 60 "bin/$program" </dev/null 2>"$prefix/err" >/dev/null ||
     status=$?
