@@ -24,6 +24,9 @@ for path in bin/vaskorr bin/vaskorr-cli bin/vaskorr-mapc bin/vaskorr-editor shar
             share/doc/vaskorr/copyright; do
   [ -e "$prefix/$path" ] || fail "$path is not installed"
 done
+# The sound module, where the programs one folder under the prefix look for it.
+[ -n "$(find "$prefix"/lib* -path '*/vaskorr/vaskorr-sound.so' 2>/dev/null)" ] ||
+  fail "the sound module is not installed"
 compgen -G "$prefix/share/applications/*.Editor.desktop" >/dev/null ||
   fail "the map editor's desktop entry is not installed"
 
