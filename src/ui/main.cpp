@@ -116,12 +116,15 @@ void takeScreenshotWhenDrawn(vaskorr::ui::MainWindow& window, const QString& fil
                      [save] { QTimer::singleShot(100, save); });
 }
 
-// The window's first frame comes first: the mission's briefing page, or the mission chooser when
-// no map was named, opens once the board has been drawn.
-void openPagesOnceDrawn(vaskorr::ui::MainWindow& window, bool chooseMission) {
+// The window's first frame comes first: the program's icon (looked up in the desktop's theme),
+// the mission's briefing page, or the mission chooser when no map was named, come once the board
+// has been drawn.
+void finishOnceDrawn(vaskorr::ui::MainWindow& window, const QString& dataFolder,
+                     bool chooseMission) {
     window.platform().holdPagesUntilShown();
     QObject::connect(&window, &vaskorr::ui::MainWindow::boardFirstPainted, &window,
-                     [&window, chooseMission] {
+                     [&window, dataFolder, chooseMission] {
+                         QApplication::setWindowIcon(programIcon(dataFolder));
                          window.platform().showHeldPage();
                          if (chooseMission) window.campaign()->showChooser();
                      });
@@ -154,7 +157,6 @@ int main(int argc, char** argv) {
         vaskorr::findDataFolder(vaskorr::runningProgramFolder(argc > 0 ? argv[0] : nullptr),
                                 std::getenv(vaskorr::kDataFolderVariable));
     if (data.path.empty()) return stop(QString::fromStdString(data.error), line);
-    QApplication::setWindowIcon(programIcon(QString::fromStdString(data.path)));
 
     vaskorr::ui::MainWindow window(QString::fromStdString(data.path),
                                    line.seed.value_or(clockSeed()));
@@ -166,11 +168,11 @@ int main(int argc, char** argv) {
     else if (line.quitAfterFirstFrame)
         QObject::connect(&window, &vaskorr::ui::MainWindow::boardFirstPainted, &window,
                          [] { QCoreApplication::exit(0); });
-    // Timing the start-up, the program ends at its first frame: no page comes after it.
+    // Timing the start-up, the program ends at its first frame: nothing comes after it.
     if (line.screenshot.empty() && line.quitAfterFirstFrame)
         window.platform().holdPagesUntilShown();
     else
-        openPagesOnceDrawn(window, line.mapPath.empty());
+        finishOnceDrawn(window, QString::fromStdString(data.path), line.mapPath.empty());
     if (line.fullScreen)
         window.viewMenu()->setFullScreen(true);
     else
