@@ -1,16 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "board_slot.h"
 
+#include <utility>
+
 namespace vaskorr::ui {
 
 BoardView* createBoardView(Game& game, QWidget* parent) {
     return new BoardView(game, ImageLists::shared(), parent);
 }
 
-bool loadBoardArt(const QString& programFolder, QString& error, QStringList& damaged) {
-    ImageLists& lists = ImageLists::shared();
-    if (!lists.load(programFolder, error)) return false;
-    damaged = lists.damaged();
+BoardArtReading::BoardArtReading(const QString& programFolder)
+    : result_(std::async(std::launch::async, [programFolder] {
+          Result read;
+          read.ok = read.lists.load(programFolder, read.error);
+          return read;
+      })) {}
+
+bool BoardArtReading::install(QString& error, QStringList& damaged) {
+    Result read = result_.get();
+    if (!read.ok) {
+        error = read.error;
+        return false;
+    }
+    damaged = read.lists.damaged();
+    ImageLists::shared() = std::move(read.lists);
     return true;
 }
 

@@ -5,17 +5,35 @@
 
 #include <QString>
 #include <QStringList>
+#include <future>
 
 #include "board_view.h"
+#include "image_lists.h"
 
 namespace vaskorr::ui {
 
 // The board picture `map`: 31 x 18 cells of 32 x 32 pixels.
 BoardView* createBoardView(Game& game, QWidget* parent);
 
-// Loads the board's bitmaps from `programFolder`/bmp; `damaged` names those that are missing or
-// unreadable, which plain squares stand in for. False with `error` when not one can be read.
-bool loadBoardArt(const QString& programFolder, QString& error, QStringList& damaged);
+// The board's bitmaps, read from `programFolder`/bmp on a thread of their own that starts at once,
+// so that they are read while the window is being built. (Going away, it waits for the thread.)
+class BoardArtReading {
+  public:
+    explicit BoardArtReading(const QString& programFolder);
+
+    // Waits for the reading to end and gives the board what it read; `damaged` names the bitmaps
+    // that are missing or unreadable, which plain squares stand in for. False with `error` when
+    // not one can be read. Once only.
+    bool install(QString& error, QStringList& damaged);
+
+  private:
+    struct Result {
+        ImageLists lists;
+        QString error;
+        bool ok = false;
+    };
+    std::future<Result> result_;
+};
 
 // What the player is told of the bitmaps in `damaged`: which ones, and what stands in for them.
 QString damagedArtText(const QStringList& damaged);

@@ -11,6 +11,7 @@
 #include <iostream>
 #include <optional>
 
+#include "board_slot.h"
 #include "campaign_flow.h"
 #include "command_line.h"
 #include "data_folder.h"
@@ -158,11 +159,12 @@ int main(int argc, char** argv) {
                                 std::getenv(vaskorr::kDataFolderVariable));
     if (data.path.empty()) return stop(QString::fromStdString(data.error), line);
 
+    vaskorr::ui::BoardArtReading art(QString::fromStdString(data.path));
     vaskorr::ui::MainWindow window(QString::fromStdString(data.path),
                                    line.seed.value_or(clockSeed()));
     if (nobodyToAnswer(line)) answerBoxesOnStandardError(window);
     QString artError;
-    if (!window.loadArt(artError)) return stop(artError, line);
+    if (!window.loadArt(art, artError)) return stop(artError, line);
     if (!line.screenshot.empty())
         takeScreenshotWhenDrawn(window, QString::fromStdString(line.screenshot));
     else if (line.quitAfterFirstFrame)

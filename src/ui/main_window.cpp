@@ -233,7 +233,8 @@ void MainWindow::createActions() {
     sightZoneAction_->setObjectName("mnuSightZone");
     sightZoneAction_->setCheckable(true);
     sightZoneAction_->setShortcut(QKeySequence(Qt::Key_Z));
-    sightZoneAction_->setToolTip("Shade the squares the selected marine sees and those his weapon can hit (Z)");
+    sightZoneAction_->setToolTip(
+        "Shade the squares the selected marine sees and those his weapon can hit (Z)");
     sightZoneAction_->setChecked(QSettings().value(kSightZoneSetting, false).toBool());
     board_->setSightZoneShown(sightZoneAction_->isChecked());
     connect(sightZoneAction_, &QAction::toggled, this, [this](bool shown) {
@@ -250,10 +251,11 @@ void MainWindow::createActions() {
 void MainWindow::createOrderActions() {
     for (const ButtonControl& control : buttonControls()) {
         auto* action = new QAction(this);
-        action->setObjectName(QString("mnuOrder") + QString::fromUtf8(control.name.data(),
-                                                                       qsizetype(control.name.size())));
-        action->setShortcut(QKeySequence(QString::fromUtf8(control.shortcut.data(),
-                                                           qsizetype(control.shortcut.size()))));
+        action->setObjectName(
+            QString("mnuOrder") +
+            QString::fromUtf8(control.name.data(), qsizetype(control.name.size())));
+        action->setShortcut(QKeySequence(
+            QString::fromUtf8(control.shortcut.data(), qsizetype(control.shortcut.size()))));
         const Button button = control.button;
         const char key = control.key;
         // The game's keys go in as keys (the design's key table decides); the others as clicks.
@@ -455,8 +457,13 @@ void MainWindow::loadFromChosenFile() {
 }
 
 bool MainWindow::loadArt(QString& error) {
+    BoardArtReading reading(platform_.programFolder());
+    return loadArt(reading, error);
+}
+
+bool MainWindow::loadArt(BoardArtReading& reading, QString& error) {
     QStringList damaged;
-    if (!loadBoardArt(platform_.programFolder(), error, damaged)) return false;
+    if (!reading.install(error, damaged)) return false;
     if (!damaged.isEmpty())
         platform_.infoBox(kMapErrorTitle, damagedArtText(damaged).toStdString());
     return true;
@@ -528,8 +535,7 @@ bool MainWindow::moveBoardCursor(bool backwards) {
     if (cells.empty()) return false;
     cursor_ = stepCursor(cells, cursor_, backwards);
     const ViewWindow view = ViewWindow::of(game_.s);
-    if (!view.shows(cursor_->x, cursor_->y))
-        centreBoardOn(cursor_->x, cursor_->y);
+    if (!view.shows(cursor_->x, cursor_->y)) centreBoardOn(cursor_->x, cursor_->y);
     board_->setCursorCell(cursor_);
     return true;
 }

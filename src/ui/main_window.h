@@ -24,6 +24,7 @@ class QSplitter;
 
 namespace vaskorr::ui {
 
+class BoardArtReading;
 class BoardView;
 class CampaignFlow;
 class ControlPanelWidget;
@@ -42,6 +43,8 @@ class MainWindow : public QMainWindow {
     // Loads the board art; false with `error` when not one bitmap can be read. Bitmaps that are
     // missing or damaged are named in one box, and plain squares stand in for them.
     bool loadArt(QString& error);
+    // The same with the bitmaps of a reading already under way.
+    bool loadArt(BoardArtReading& reading, QString& error);
 
     // startWithCommandLine: opens the map the command line names (may be empty). False with `error`
     // when that map cannot be read.
