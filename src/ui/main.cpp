@@ -2,12 +2,15 @@
 // vaskorr: the desktop window of the game.
 #include <QApplication>
 #include <QDir>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QIcon>
 #include <QMessageBox>
 #include <QPainter>
 #include <QTimer>
 #include <chrono>
 #include <cstdlib>
+#include <future>
 #include <iostream>
 #include <optional>
 
@@ -54,6 +57,14 @@ bool haveDisplay(const QStringList& args) {
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         if (const char* value = std::getenv(name); value && *value) return true;
     return args.contains("-platform") || args.contains("--platform");
+}
+
+// Asks the desktop's font configuration for the fonts there are and the default font: what the
+// window's first text waits for, done on another thread meanwhile. (Qt's font database may be
+// used from any thread.)
+void lookUpFonts() {
+    QFontMetrics(QFont()).height();
+    QFontDatabase::families();
 }
 
 // The icon from the desktop's theme once installed; in a build, the one drawn beside bin/.
@@ -159,6 +170,8 @@ int main(int argc, char** argv) {
                                 std::getenv(vaskorr::kDataFolderVariable));
     if (data.path.empty()) return stop(QString::fromStdString(data.error), line);
 
+    // While the window is built, the board's bitmaps are read and the fonts looked up beside it.
+    const std::future<void> fonts = std::async(std::launch::async, lookUpFonts);
     vaskorr::ui::BoardArtReading art(QString::fromStdString(data.path));
     vaskorr::ui::MainWindow window(QString::fromStdString(data.path),
                                    line.seed.value_or(clockSeed()));
