@@ -12,6 +12,7 @@
 #include "editor_window.h"
 #include "image_lists.h"
 #include "version.h"
+#include "window_free_answers.h"
 
 namespace {
 
@@ -25,20 +26,9 @@ QStringList arguments(int argc, char** argv) {
 
 // Help, the version, or a refused command line: answered at once, without a window.
 std::optional<int> answerWithoutWindow(const EditorCommandLine& line) {
-    if (!line.error.empty()) {
-        std::cerr << "vaskorr-editor: " << line.error << "\n\n"
-                  << vaskorr::editor::editorUsageText();
-        return 2;
-    }
-    if (line.help) {
-        std::cout << vaskorr::editor::editorUsageText();
-        return 0;
-    }
-    if (line.version) {
-        std::cout << "Vaskorr-SP map editor " VASKORR_VERSION "\n";
-        return 0;
-    }
-    return std::nullopt;
+    const vaskorr::ProgramTexts texts{"vaskorr-editor", vaskorr::editor::editorUsageText(),
+                                      "Vaskorr-SP map editor " VASKORR_VERSION};
+    return vaskorr::answerWithoutWindow(texts, line.error, line.help, line.version);
 }
 
 // With --screenshot, or on the offscreen platform, nobody is there to close a box.

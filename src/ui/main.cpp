@@ -24,6 +24,7 @@
 #include "mission_chooser.h"
 #include "turn/startup.h"
 #include "view_menu.h"
+#include "window_free_answers.h"
 
 namespace {
 
@@ -37,19 +38,9 @@ QStringList arguments(int argc, char** argv) {
 
 // Help, the version, or a refused command line: answered at once, without a window.
 std::optional<int> answerWithoutWindow(const CommandLine& line) {
-    if (!line.error.empty()) {
-        std::cerr << "vaskorr: " << line.error << "\n\n" << vaskorr::ui::usageText();
-        return 2;
-    }
-    if (line.help) {
-        std::cout << vaskorr::ui::usageText();
-        return 0;
-    }
-    if (line.version) {
-        std::cout << "Vaskorr-SP " VASKORR_VERSION "\n";
-        return 0;
-    }
-    return std::nullopt;
+    const vaskorr::ProgramTexts texts{"vaskorr", vaskorr::ui::usageText(),
+                                      "Vaskorr-SP " VASKORR_VERSION};
+    return vaskorr::answerWithoutWindow(texts, line.error, line.help, line.version);
 }
 
 // A display is named in the environment, or a platform on the command line (-platform NAME).
