@@ -26,6 +26,7 @@
 #include "event_log.h"
 #include "message_panel.h"
 #include "scanner_widget.h"
+#include "settings_keys.h"
 #include "turn/board_cursor.h"
 #include "turn/controls.h"
 #include "turn/keyboard.h"
@@ -44,7 +45,6 @@ namespace {
 
 constexpr int kColumnWidth = 280;
 constexpr int kEventLogHeight = 150;  // at first; the player may drag the board's lower edge
-constexpr const char* kSaveFolderSetting = "files/saveFolder";
 constexpr const char* kSaveFilter = "Vaskorr saved games (*.vsave);;All files (*)";
 constexpr int kGap = 4;
 
@@ -239,7 +239,7 @@ namespace {
 // Asks for the file of a saved game: a new one to write, or one to read.
 std::optional<QString> chooseSaveFile(QtPlatform& platform, QWidget* parent, bool writing) {
     QSettings settings;
-    QString folder = settings.value(kSaveFolderSetting).toString();
+    QString folder = settings.value(keys::kSaveFolder).toString();
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     QFileDialog dialog(parent, writing ? "Save Game" : "Load Game", folder);
@@ -253,7 +253,7 @@ std::optional<QString> chooseSaveFile(QtPlatform& platform, QWidget* parent, boo
     else if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
         chosen = dialog.selectedFiles().front();
     if (!chosen || chosen->isEmpty()) return std::nullopt;
-    settings.setValue(kSaveFolderSetting, QFileInfo(*chosen).absolutePath());
+    settings.setValue(keys::kSaveFolder, QFileInfo(*chosen).absolutePath());
     return chosen;
 }
 

@@ -12,6 +12,7 @@
 
 #include "board_view.h"
 #include "campaign_flow.h"
+#include "settings_keys.h"
 #include "turn/controls.h"
 #include "turn/keyboard.h"
 #include "turn/menus.h"
@@ -21,10 +22,6 @@
 namespace vaskorr::ui {
 namespace {
 
-constexpr const char* kSightZoneSetting = "view/sightZone";
-constexpr const char* kBlipsSetting = "game/blipsPerTurn";
-constexpr const char* kSoundSetting = "sound/enabled";
-constexpr const char* kVolumeSetting = "sound/volume";
 constexpr std::array<int, 4> kVolumeSteps = {25, 50, 75, 100};
 
 }  // namespace
@@ -60,7 +57,7 @@ void MainWindow::createActions() {
         QAction* action = gameAction(item);
         action->setCheckable(true);
         connect(action, &QAction::triggered, this,
-                [blips = item.blipsPerTurn] { QSettings().setValue(kBlipsSetting, blips); });
+                [blips = item.blipsPerTurn] { QSettings().setValue(keys::kBlipsPerTurn, blips); });
         blipRateActions_[static_cast<std::size_t>(item.blipsPerTurn - 1)] = action;
     }
     sightZoneAction_ = new QAction("Show &Sight Zone", this);
@@ -69,11 +66,11 @@ void MainWindow::createActions() {
     sightZoneAction_->setShortcut(QKeySequence(Qt::Key_Z));
     sightZoneAction_->setToolTip(
         "Shade the squares the selected marine sees and those his weapon can hit (Z)");
-    sightZoneAction_->setChecked(QSettings().value(kSightZoneSetting, false).toBool());
+    sightZoneAction_->setChecked(QSettings().value(keys::kSightZone, false).toBool());
     board_->setSightZoneShown(sightZoneAction_->isChecked());
     connect(sightZoneAction_, &QAction::toggled, this, [this](bool shown) {
         board_->setSightZoneShown(shown);
-        QSettings().setValue(kSightZoneSetting, shown);
+        QSettings().setValue(keys::kSightZone, shown);
     });
     createOrderActions();
     createSoundActions();
@@ -110,7 +107,7 @@ void MainWindow::createSoundActions() {
     soundAction_->setCheckable(true);
     connect(soundAction_, &QAction::toggled, this, [this](bool on) {
         platform_.sound().setEnabled(on);
-        QSettings().setValue(kSoundSetting, on);
+        QSettings().setValue(keys::kSoundOn, on);
     });
     auto* volumes = new QActionGroup(this);
     for (std::size_t k = 0; k < kVolumeSteps.size(); ++k) {
@@ -120,7 +117,7 @@ void MainWindow::createSoundActions() {
         action->setCheckable(true);
         connect(action, &QAction::triggered, this, [this, percent] {
             platform_.sound().setVolume(percent);
-            QSettings().setValue(kVolumeSetting, percent);
+            QSettings().setValue(keys::kVolume, percent);
         });
         volumeActions_[k] = action;
     }
@@ -187,13 +184,13 @@ void MainWindow::createMenus() {
 // What the player chose in earlier sessions, put back without writing it again.
 void MainWindow::applySettings() {
     const QSettings settings;
-    const int blips = settings.value(kBlipsSetting, 1).toInt();
+    const int blips = settings.value(keys::kBlipsPerTurn, 1).toInt();
     for (const MenuControl& item : menuControls())
         if (item.blipsPerTurn == blips && blips != 1) run(item.handler);
     const QSignalBlocker quiet(soundAction_);
-    soundAction_->setChecked(settings.value(kSoundSetting, true).toBool());
+    soundAction_->setChecked(settings.value(keys::kSoundOn, true).toBool());
     platform_.sound().setEnabled(soundAction_->isChecked());
-    const int volume = settings.value(kVolumeSetting, 100).toInt();
+    const int volume = settings.value(keys::kVolume, 100).toInt();
     std::size_t step = kVolumeSteps.size() - 1;
     for (std::size_t k = 0; k < kVolumeSteps.size(); ++k)
         if (kVolumeSteps[k] == volume) step = k;

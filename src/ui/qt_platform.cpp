@@ -17,12 +17,10 @@
 #include "event_log.h"
 #include "message_panel.h"
 #include "report_window.h"
+#include "settings_keys.h"
 
 namespace vaskorr::ui {
 namespace {
-
-constexpr const char* kMapFolderSetting = "files/mapFolder";
-constexpr const char* kMapFileSetting = "files/mapFile";
 
 // How often a wait with an end condition looks at it.
 constexpr int kPollMs = 10;
@@ -219,8 +217,8 @@ void QtPlatform::showReport(const ReportText& report) {
 std::optional<std::string> QtPlatform::chooseMapFile(const OpenMapRequest& request) {
     // The dialog opens where the player last opened a map, on the same file.
     QSettings settings;
-    QString folder = settings.value(kMapFolderSetting).toString();
-    QString fileName = settings.value(kMapFileSetting).toString();
+    QString folder = settings.value(keys::kMapFolder).toString();
+    QString fileName = settings.value(keys::kMapFile).toString();
     if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
         folder = QDir(folder_).filePath(QString::fromStdString(request.initialFolder));
         fileName = QString::fromStdString(request.initialFileName);
@@ -238,8 +236,8 @@ std::optional<std::string> QtPlatform::chooseMapFile(const OpenMapRequest& reque
     if (!chosen || chosen->isEmpty()) return std::nullopt;
     const QString path =
         withMapExtension(*chosen, QString::fromStdString(request.defaultExtension));
-    settings.setValue(kMapFolderSetting, QFileInfo(path).absolutePath());
-    settings.setValue(kMapFileSetting, QFileInfo(path).fileName());
+    settings.setValue(keys::kMapFolder, QFileInfo(path).absolutePath());
+    settings.setValue(keys::kMapFile, QFileInfo(path).fileName());
     return path.toStdString();
 }
 

@@ -8,12 +8,10 @@
 #include <QWidget>
 
 #include "board_scale.h"
+#include "settings_keys.h"
 
 namespace vaskorr::ui {
 namespace {
-
-constexpr const char* kGeometryKey = "window/geometry";
-constexpr const char* kScaleKey = "view/scale";
 
 QList<QRect> availableScreenAreas() {
     QList<QRect> areas;
@@ -44,24 +42,24 @@ QRect defaultWindowRect(QSize preferred, const QRect& available) {
 }
 
 void restoreWindowGeometry(QWidget& window) {
-    const QByteArray saved = QSettings().value(kGeometryKey).toByteArray();
+    const QByteArray saved = QSettings().value(keys::kGeometry).toByteArray();
     if (saved.isEmpty() || !window.restoreGeometry(saved) ||
         !fitsOnScreens(window.geometry(), availableScreenAreas()))
         placeByDefault(window);
 }
 
 void saveWindowGeometry(const QWidget& window) {
-    QSettings().setValue(kGeometryKey, window.saveGeometry());
+    QSettings().setValue(keys::kGeometry, window.saveGeometry());
 }
 
 int savedBoardScale() {
     bool isNumber = false;
-    const int scale = QSettings().value(kScaleKey, kScaleFit).toInt(&isNumber);
+    const int scale = QSettings().value(keys::kBoardScale, kScaleFit).toInt(&isNumber);
     return isNumber && scale >= kScaleFit && scale <= kLargestBoardScale ? scale : kScaleFit;
 }
 
 void saveBoardScale(int scale) {
-    QSettings().setValue(kScaleKey, scale);
+    QSettings().setValue(keys::kBoardScale, scale);
 }
 
 }  // namespace vaskorr::ui
