@@ -13,10 +13,11 @@ BoardArtReading::BoardArtReading(const QString& programFolder)
     : result_(std::async(std::launch::async, [programFolder] {
           Result read;
           read.ok = read.lists.load(programFolder, read.error);
+          read.canvas = BoardView::blankCanvas();
           return read;
       })) {}
 
-bool BoardArtReading::install(QString& error, QStringList& damaged) {
+bool BoardArtReading::install(BoardView& board, QString& error, QStringList& damaged) {
     Result read = result_.get();
     if (!read.ok) {
         error = read.error;
@@ -24,6 +25,7 @@ bool BoardArtReading::install(QString& error, QStringList& damaged) {
     }
     damaged = read.lists.damaged();
     ImageLists::shared() = std::move(read.lists);
+    board.adoptCanvas(std::move(read.canvas));
     return true;
 }
 

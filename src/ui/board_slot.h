@@ -21,14 +21,15 @@ class BoardArtReading {
   public:
     explicit BoardArtReading(const QString& programFolder);
 
-    // Waits for the reading to end and gives the board what it read; `damaged` names the bitmaps
-    // that are missing or unreadable, which plain squares stand in for. False with `error` when
-    // not one can be read. Once only.
-    bool install(QString& error, QStringList& damaged);
+    // Waits for the reading to end and gives the board what it read, and `board` its blank
+    // picture; `damaged` names the bitmaps that are missing or unreadable, which plain squares
+    // stand in for. False with `error` when not one can be read. Once only.
+    bool install(BoardView& board, QString& error, QStringList& damaged);
 
   private:
     struct Result {
         ImageLists lists;
+        QImage canvas;  // the board view's, made here too
         QString error;
         bool ok = false;
     };

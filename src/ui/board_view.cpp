@@ -85,9 +85,14 @@ void paintOverlay(QPainter& painter, const GameState& s, const QRect& region, bo
                 continue;
             }
             switch (zoneShade(s, x, y)) {
-                case ZoneShade::Seen: painter.fillRect(cell, kSeen); break;
-                case ZoneShade::InFire: painter.fillRect(cell, kInFire); break;
-                case ZoneShade::None: break;
+                case ZoneShade::Seen:
+                    painter.fillRect(cell, kSeen);
+                    break;
+                case ZoneShade::InFire:
+                    painter.fillRect(cell, kInFire);
+                    break;
+                case ZoneShade::None:
+                    break;
             }
         }
     }
@@ -111,18 +116,26 @@ QImage renderBoard(const GameState& s, const ImageLists& images) {
 }
 
 BoardView::BoardView(Game& game, const ImageLists& images, QWidget* parent)
-    : QWidget(parent),
-      game_(game),
-      images_(images),
-      picture_(kBoardWidth, kBoardHeight, QImage::Format_ARGB32_Premultiplied) {
+    : QWidget(parent), game_(game), images_(images) {
     setObjectName("map");
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    picture_.fill(Qt::black);
     setHandlerRunner({}, {});
     connect(&animTimer_, &QTimer::timeout, this, &BoardView::animTimerTick);
     animTimer_.start(kBlipFrameMs);
+}
+
+QImage BoardView::blankCanvas() {
+    QImage canvas(kBoardWidth, kBoardHeight, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::black);
+    return canvas;
+}
+
+void BoardView::adoptCanvas(QImage canvas) {
+    if (canvas.size() == QSize(kBoardWidth, kBoardHeight) &&
+        canvas.format() == QImage::Format_ARGB32_Premultiplied)
+        picture_ = std::move(canvas);
 }
 
 void BoardView::setHandlerRunner(HandlerRunner run, std::function<bool()> busy) {
@@ -156,6 +169,7 @@ QSize BoardView::minimumSizeHint() const {
 }
 
 void BoardView::paintEvent(QPaintEvent* event) {
+    if (picture_.isNull()) picture_ = blankCanvas();
     const BoardPlacement place = placement();
     // A smoothly scaled screen pixel also reads the board pixels beside the ones it covers.
     const QRect region = place.toBoard(event->rect()).adjusted(-1, -1, 1, 1) & picture_.rect();

@@ -55,6 +55,11 @@ class BoardView : public QWidget {
 
     BoardView(Game& game, const ImageLists& images, QWidget* parent = nullptr);
 
+    // The black picture the board is drawn into (kBoardWidth x kBoardHeight), made elsewhere
+    // ahead of time; without one the view makes its own when first painted.
+    void adoptCanvas(QImage canvas);
+    static QImage blankCanvas();
+
     // How the window runs handlers, and whether one is running now (no blip tick may run inside
     // a handler that waits, such as the Skarrid phase).
     void setHandlerRunner(HandlerRunner run, std::function<bool()> busy);

@@ -282,7 +282,7 @@ bool MainWindow::loadArt(QString& error) {
 
 bool MainWindow::loadArt(BoardArtReading& reading, QString& error) {
     QStringList damaged;
-    if (!reading.install(error, damaged)) return false;
+    if (!reading.install(*board_, error, damaged)) return false;
     if (!damaged.isEmpty())
         platform_.infoBox(kMapErrorTitle, damagedArtText(damaged).toStdString());
     return true;
