@@ -25,6 +25,7 @@
 #include "turn/startup.h"
 #include "view_menu.h"
 #include "window_free_answers.h"
+#include "window_style.h"
 
 namespace {
 
@@ -150,6 +151,9 @@ int main(int argc, char** argv) {
     std::optional<vaskorr::ui::DisplayStartGuard> reachingDisplay(std::in_place);
     QApplication app(argc, argv);
     reachingDisplay.reset();
+    // The fonts are looked up from now on, beside everything up to the window's first text.
+    const std::future<void> fonts = std::async(std::launch::async, lookUpFonts);
+    QApplication::setStyle(new vaskorr::ui::WindowStyle);
     QApplication::setApplicationName("Vaskorr");
     QApplication::setOrganizationName("Vaskorr");
     QApplication::setApplicationVersion(VASKORR_VERSION);
@@ -161,8 +165,7 @@ int main(int argc, char** argv) {
                                 std::getenv(vaskorr::kDataFolderVariable));
     if (data.path.empty()) return stop(QString::fromStdString(data.error), line);
 
-    // While the window is built, the board's bitmaps are read and the fonts looked up beside it.
-    const std::future<void> fonts = std::async(std::launch::async, lookUpFonts);
+    // While the window is built, the board's bitmaps are read beside it.
     vaskorr::ui::BoardArtReading art(QString::fromStdString(data.path));
     vaskorr::ui::MainWindow window(QString::fromStdString(data.path),
                                    line.seed.value_or(clockSeed()));

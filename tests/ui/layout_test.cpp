@@ -2,7 +2,7 @@
 // The window at any size: the board scaled to what the panel column leaves it (crisp from its own
 // size up, smooth below), clicks mapped back to the board's pixels, nothing overlapping at
 // 1024 x 600, the View menu's scales and full screen, and the geometry and scale kept from one
-// start to the next. Runs on an offscreen screen of 1920 x 1080 (screen-1920x1080.json).
+// start to the next; the menu bar's overflow arrow in the program's own style. Runs on an offscreen screen of 1920 x 1080 (screen-1920x1080.json).
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
@@ -10,6 +10,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
+#include <QToolButton>
 #include <cmath>
 
 #include "board/overlay.h"
@@ -20,6 +21,7 @@
 #include "ui_fixture.h"
 #include "view_menu.h"
 #include "window_placement.h"
+#include "window_style.h"
 
 using namespace vaskorr;
 using namespace vaskorr::ui;
@@ -130,9 +132,11 @@ class LayoutTest : public QObject {
     void geometryAndScaleAreKept();
     void aGeometryOffTheScreensOrDamagedFallsBackToOneThatFits_data();
     void aGeometryOffTheScreensOrDamagedFallsBackToOneThatFits();
+    void aNarrowMenuBarShowsItsOverflowArrow();
 };
 
 void LayoutTest::initTestCase() {
+    QApplication::setStyle(new WindowStyle);  // as the program sets it
     // The real art, so that what the board shows can be told apart.
     QString error;
     QVERIFY2(ImageLists::shared().load(kProgramDir, error), qPrintable(error));
@@ -454,6 +458,30 @@ void LayoutTest::aGeometryOffTheScreensOrDamagedFallsBackToOneThatFits() {
                             .arg(second.window->width())
                             .arg(second.window->height())));
     QCOMPARE(second.window->board()->scale(), kScaleFit);
+}
+
+// The arrow is painted, not read from a file: it must show, in the button's text colour.
+void LayoutTest::aNarrowMenuBarShowsItsOverflowArrow() {
+    QMainWindow window;
+    for (int k = 0; k < 12; ++k) window.menuBar()->addMenu(QString("Menu %1").arg(k));
+    window.resize(220, 120);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* more = window.menuBar()->findChild<QToolButton*>();
+    QVERIFY(more);
+    QTRY_VERIFY(more->isVisible());
+    const QImage arrow =
+        more->icon().pixmap(QSize(16, 16)).toImage().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(arrow.size(), QSize(16, 16));
+    const QColor ink = more->palette().color(QPalette::Active, QPalette::ButtonText);
+    int inked = 0;
+    for (int y = 0; y < arrow.height(); ++y)
+        for (int x = 0; x < arrow.width(); ++x)
+            if (qAlpha(arrow.pixel(x, y)) > 128) {
+                ++inked;
+                QVERIFY(closeColours(arrow.pixel(x, y), ink.rgb(), 40));
+            }
+    QVERIFY2(inked >= 10 && inked <= 128, qPrintable(QString::number(inked)));
 }
 
 QTEST_MAIN(LayoutTest)
