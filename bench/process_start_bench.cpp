@@ -36,14 +36,25 @@ double runProcess(std::vector<std::string> args) {
 
 const std::vector<std::string> kBareWindow = {kBin + "/vaskorr-minimal-window"};
 
-// Each iteration times the program and, right after it, the bare window: both meet the same
-// load on the machine, and the "floor" counter is the ratio of their total times.
+// Each iteration times the program and, beside it, the bare window: both meet the same load on
+// the machine, and the "floor" counter is the ratio of their total times. Which of the two goes
+// first alternates: a disturbance that comes back at a steady pace (a virtual machine's memory
+// scanner, say) would otherwise fall on the same one of each pair, every time.
 void timeStart(benchmark::State& state, const std::vector<std::string>& args) {
     double total = 0;
     double floorTotal = 0;
+    bool programFirst = true;
     for (auto _ : state) {
-        const double t = runProcess(args);
-        const double floor = runProcess(kBareWindow);
+        double t = 0;
+        double floor = 0;
+        if (programFirst) {
+            t = runProcess(args);
+            floor = runProcess(kBareWindow);
+        } else {
+            floor = runProcess(kBareWindow);
+            t = runProcess(args);
+        }
+        programFirst = !programFirst;
         if (t < 0 || floor < 0) {
             state.SkipWithError(("cannot run " + (t < 0 ? args : kBareWindow).front()).c_str());
             return;
