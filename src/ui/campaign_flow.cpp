@@ -158,8 +158,10 @@ void CampaignFlow::playMission(int index) {
         return;
     chooser_->hide();
     const std::string path = shippedMapPath(index).toStdString();
-    window_.run([&path](Game& g) {
-        if (loadMission(g, path)) g.platform.redrawBoard();
+    window_.runOpening([&path](Game& g) {
+        if (!loadMission(g, path)) return false;
+        g.platform.redrawBoard();
+        return true;
     });
     showChooserIfNoMission();
 }
@@ -172,9 +174,7 @@ void CampaignFlow::resumeMission(int index) {
     if (openShippedMission() != slot) keepOpenMissionForResume();
     chooser_->hide();
     const std::string path = autosavePath(slot).toStdString();
-    bool restored = false;
-    window_.run([&](Game& g) { restored = restoreGame(g, path); });
-    if (restored) {
+    if (window_.runOpening([&path](Game& g) { return restoreGame(g, path); })) {
         autosavedMap_ = window_.game().s.board.mapName;
         autosavedTurn_ = window_.game().s.turn.turnCount;
     }
@@ -183,8 +183,8 @@ void CampaignFlow::resumeMission(int index) {
 
 void CampaignFlow::openMapFile() {
     keepOpenMissionForResume();
-    chooser_->hide();
-    window_.run(openMapFromMenu);
+    if (chooser_) chooser_->hide();  // from the menu, it may not have been made yet
+    window_.runOpening(openMapFromMenu);
     showChooserIfNoMission();
 }
 

@@ -40,6 +40,10 @@ class CampaignFlow : public QObject {
     // and the player is told so.
     void windowClosing(bool midHandler);
 
+    // Game > Open and the chooser's "Open Map File...": the mission under way is kept for Resume
+    // first, as when another mission is chosen.
+    void openMapFile();
+
     MissionChooser* chooser() const { return chooser_; }
     const CampaignProgress& progress() const { return progress_; }
 
@@ -52,7 +56,6 @@ class CampaignFlow : public QObject {
     bool saveMissionUnderWay();
     void playMission(int index);
     void resumeMission(int index);
-    void openMapFile();
     void keepOpenMissionForResume();
     void showChooserIfNoMission();
     int runBox(QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButtons buttons);

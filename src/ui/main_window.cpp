@@ -196,6 +196,13 @@ void MainWindow::run(const std::function<void(Game&)>& handler) {
     afterHandler();
 }
 
+bool MainWindow::runOpening(const std::function<bool(Game&)>& opens) {
+    bool opened = false;
+    run([&](Game& g) { opened = opens(g); });
+    if (opened) events_->restart();
+    return opened;
+}
+
 void MainWindow::afterHandler() {
     // A mission just ended gives way to the chooser; a marine phase begun is saved.
     if (handlerDepth_ == 0) campaign_->afterHandler();
@@ -272,7 +279,7 @@ void MainWindow::loadFromChosenFile() {
     if (handlerDepth_ > 0 || orderPending(game_.s)) return;
     const std::optional<QString> file = chooseSaveFile(platform_, this, false);
     if (!file) return;
-    run([path = file->toStdString()](Game& g) { restoreGame(g, path); });
+    runOpening([path = file->toStdString()](Game& g) { return restoreGame(g, path); });
 }
 
 bool MainWindow::loadArt(QString& error) {

@@ -52,6 +52,9 @@ class MainWindow : public QMainWindow {
 
     // Runs one handler of the game to its end, then shows the panel and menus as it left them.
     void run(const std::function<void(Game&)>& handler);
+    // Runs a handler that may put another game on the board (a map opened, a game restored) and
+    // says whether it did; then the event log starts afresh, its lines being of the game before.
+    bool runOpening(const std::function<bool(Game&)>& opens);
 
     Game& game() { return game_; }
     QtPlatform& platform() { return platform_; }

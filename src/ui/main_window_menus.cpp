@@ -34,7 +34,7 @@ void MainWindow::createActions() {
     openAction_ = new QAction("&Open...", this);
     openAction_->setObjectName("mnuOpen");
     openAction_->setShortcut(QKeySequence::Open);
-    connect(openAction_, &QAction::triggered, this, [this] { run(openMapFromMenu); });
+    connect(openAction_, &QAction::triggered, this, [this] { campaign_->openMapFile(); });
     saveAction_ = new QAction("&Save...", this);
     saveAction_->setObjectName("mnuSave");
     saveAction_->setShortcut(QKeySequence::Save);

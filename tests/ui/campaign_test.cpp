@@ -1,18 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The campaigns in the window: the mission chooser, the record of results kept between runs, the
 // way on after a mission's report, and the automatic save that Resume brings back.
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 
 #include "board/report.h"
 #include "campaign_flow.h"
 #include "control_panel_widget.h"
+#include "event_log.h"
 #include "mission_chooser.h"
 #include "report_window.h"
 #include "state/save_file.h"
@@ -41,6 +44,22 @@ MissionChooser* openChooser(WindowUnderTest& w) {
     return w.window->campaign()->chooser();
 }
 
+// A line in the event log, as the game would tell it.
+void tellOfSomething(WindowUnderTest& w) {
+    GameEvent door;
+    door.kind = EventKind::Door;
+    door.text = "Door opened";
+    door.turn = 2;
+    door.stage = GameStage::Marine;
+    w.window->platform().gameEvent(door);
+}
+
+void trigger(WindowUnderTest& w, const char* menu) {
+    auto* action = w.window->findChild<QAction*>(menu);
+    QVERIFY(action);
+    action->trigger();
+}
+
 void writeUserFile(const QString& path, const QByteArray& bytes) {
     QVERIFY(QDir().mkpath(userFolder()));
     QFile file(path);
@@ -67,6 +86,7 @@ class CampaignTest : public QObject {
     void anEndedMissionLeavesNoSave();
     void aCopyOfAShippedMapCountsForNothingAndHasTheOtherSlot();
     void aDamagedSaveIsRefusedAndTheMissionStays();
+    void theEventLogStartsAfreshWithEachGameOpened();
     void damagedProgressStartsEmptyWithANote_data();
     void damagedProgressStartsEmptyWithANote();
     void unwritableFilesAreSaidOnceNotFatal_data();
@@ -306,6 +326,66 @@ void CampaignTest::aDamagedSaveIsRefusedAndTheMissionStays() {
     SaveParse kept = readSaveFile(autosavePath(0).toStdString());
     QVERIFY2(kept.image, kept.error.c_str());
     QCOMPARE(int(kept.image->state.turn.commandPoints), 1);
+}
+
+// The event log tells of the game on the board, its lines naming that game's squares: another
+// mission played, a map opened, a game resumed or loaded starts it afresh; one refused leaves it.
+void CampaignTest::theEventLogStartsAfreshWithEachGameOpened() {
+    writeUserFile(autosavePath(std::nullopt), "not a saved game");
+    ProgramFolder folder;
+    WindowUnderTest w(folder);
+    QTemporaryDir scratch;
+    QString chosen;
+    w.window->platform().runOpenDialog = [&](QFileDialog&) -> std::optional<QString> {
+        return chosen;
+    };
+    const EventLog* log = w.window->eventLog();
+    w.openKesh(folder);
+    w.beginMission();
+    chosen = scratch.filePath("kesh.vsave");
+    trigger(w, "mnuSave");
+    tellOfSomething(w);
+    const int lines = log->count();
+    QVERIFY(lines >= 2);
+
+    QTest::mouseClick(openChooser(w)->button("btnResumeOther"), Qt::LeftButton);
+    chosen = scratch.filePath("gone.vsave");
+    trigger(w, "mnuLoad");
+    QCOMPARE(w.boxes.filter("cannot be restored").size(), 2);
+    QCOMPARE(log->count(), lines);  // both refused: the same game, the same log
+
+    chosen = scratch.filePath("kesh.vsave");
+    trigger(w, "mnuLoad");
+    QCOMPARE(log->count(), 0);
+
+    // Two more missions' slots, for the map opened and the mission played.
+    QFile deck(QString::fromStdString(folder.keshMap()));
+    QVERIFY(deck.open(QIODevice::ReadOnly));
+    const QByteArray bytes = deck.readAll();
+    folder.writeFile("maps/13.map", bytes);
+    folder.writeFile("maps/14.map", bytes);
+
+    tellOfSomething(w);
+    w.window->run([](Game& g) { g.s.turn.commandPoints = 1; });
+    // Leaving by Game > Open keeps the mission for Resume as it stands, whatever the last
+    // automatic save held.
+    QVERIFY(QFile::remove(autosavePath(0)));
+    chosen = folder.path() + "/maps/13.map";
+    trigger(w, "mnuOpen");
+    QCOMPARE(log->count(), 0);
+
+    tellOfSomething(w);
+    MissionChooser* chooser = openChooser(w);
+    chooser->select(3);
+    QTest::mouseClick(chooser->button("btnPlay"), Qt::LeftButton);
+    QCOMPARE(log->count(), 0);
+
+    tellOfSomething(w);
+    chooser = openChooser(w);
+    chooser->select(0);
+    QTest::mouseClick(chooser->button("btnResume"), Qt::LeftButton);
+    QCOMPARE(log->count(), 0);
+    QCOMPARE(int(w.window->game().s.turn.commandPoints), 1);
 }
 
 void CampaignTest::damagedProgressStartsEmptyWithANote_data() {

@@ -106,11 +106,13 @@ bool loadMission(Game& g, const std::string& path) {
     return false;
 }
 
-void openMapFromMenu(Game& g) {
+bool openMapFromMenu(Game& g) {
     OpenMapRequest request{"maps", ".map", "Vaskorr maps|*.map", "11.map"};
     std::optional<std::string> chosen = g.platform.chooseMapFile(request);
-    if (!chosen || chosen->empty()) return;
-    if (loadMission(g, *chosen)) g.platform.redrawBoard();
+    if (!chosen || chosen->empty()) return false;
+    if (!loadMission(g, *chosen)) return false;
+    g.platform.redrawBoard();
+    return true;
 }
 
 void beginMission(Game& g) {

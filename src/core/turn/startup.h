@@ -36,8 +36,8 @@ bool loadMission(Game& g, const std::string& path);
 // Like loadMission, but reports a refusal in `error` instead of a message box.
 bool tryReadMap(Game& g, const std::string& path, std::string& error);
 
-// The Game menu's Open command: asks for a file, then opens it.
-void openMapFromMenu(Game& g);
+// The Game menu's Open command: asks for a file, then opens it. Whether a map was opened.
+bool openMapFromMenu(Game& g);
 
 // "Begin Mission": ends the placement of the squads and starts the mission.
 void beginMission(Game& g);
