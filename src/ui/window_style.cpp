@@ -10,7 +10,8 @@
 namespace vaskorr::ui {
 namespace {
 
-// Paints the arrow when the icon is drawn, so nothing is made before the button shows.
+// The overflow arrow, a double chevron pointing right in the button text colour, painted at any
+// size when the icon is drawn, so nothing is made before the button shows.
 class OverflowArrowEngine : public QIconEngine {
   public:
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override {
@@ -34,6 +35,7 @@ class OverflowArrowEngine : public QIconEngine {
         painter->restore();
     }
 
+    // Qt's own pixmap() paints over whatever the new pixmap holds: a clear one is made here.
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
         QPixmap picture(size);
         picture.fill(Qt::transparent);
@@ -48,13 +50,9 @@ class OverflowArrowEngine : public QIconEngine {
 
 }  // namespace
 
-QIcon overflowArrowIcon() {
-    return QIcon(new OverflowArrowEngine);
-}
-
 QIcon WindowStyle::standardIcon(StandardPixmap which, const QStyleOption* option,
                                 const QWidget* widget) const {
-    if (which == SP_ToolBarHorizontalExtensionButton) return overflowArrowIcon();
+    if (which == SP_ToolBarHorizontalExtensionButton) return QIcon(new OverflowArrowEngine);
     return QProxyStyle::standardIcon(which, option, widget);
 }
 

@@ -17,8 +17,4 @@ class WindowStyle : public QProxyStyle {
                        const QWidget* widget) const override;
 };
 
-// The overflow arrow: a double chevron pointing right, in the palette's button text colour, at any
-// size.
-QIcon overflowArrowIcon();
-
 }  // namespace vaskorr::ui

@@ -2,7 +2,8 @@
 // The window at any size: the board scaled to what the panel column leaves it (crisp from its own
 // size up, smooth below), clicks mapped back to the board's pixels, nothing overlapping at
 // 1024 x 600, the View menu's scales and full screen, and the geometry and scale kept from one
-// start to the next; the menu bar's overflow arrow in the program's own style. Runs on an offscreen screen of 1920 x 1080 (screen-1920x1080.json).
+// start to the next; the menu bar's overflow arrow in the program's own style. Runs on an
+// offscreen screen of 1920 x 1080 (screen-1920x1080.json).
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
