@@ -45,15 +45,9 @@ void timeStart(benchmark::State& state, const std::vector<std::string>& args) {
     double floorTotal = 0;
     bool programFirst = true;
     for (auto _ : state) {
-        double t = 0;
-        double floor = 0;
-        if (programFirst) {
-            t = runProcess(args);
-            floor = runProcess(kBareWindow);
-        } else {
-            floor = runProcess(kBareWindow);
-            t = runProcess(args);
-        }
+        double t = programFirst ? runProcess(args) : 0;
+        const double floor = runProcess(kBareWindow);
+        if (!programFirst) t = runProcess(args);
         programFirst = !programFirst;
         if (t < 0 || floor < 0) {
             state.SkipWithError(("cannot run " + (t < 0 ? args : kBareWindow).front()).c_str());
