@@ -281,9 +281,7 @@ Driver::Action Driver::parseLoad(const std::string& path) {
     const std::optional<std::string> file = scriptFile(path);
     if (!file) return [this, path] { note("load " + path + ": outside the script's folder"); };
     return [this, file = *file] {
-        if (loadMission(game_, file))
-            platform_.redrawBoard();
-        else
+        if (!loadMission(game_, file))
             note("load refused: " + oneLine(platform_.boxes.back().text));
     };
 }

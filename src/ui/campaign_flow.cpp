@@ -158,11 +158,7 @@ void CampaignFlow::playMission(int index) {
         return;
     chooser_->hide();
     const std::string path = shippedMapPath(index).toStdString();
-    window_.runOpening([&path](Game& g) {
-        if (!loadMission(g, path)) return false;
-        g.platform.redrawBoard();
-        return true;
-    });
+    window_.runOpening([&path](Game& g) { return loadMission(g, path); });
     showChooserIfNoMission();
 }
 

@@ -101,18 +101,18 @@ bool tryReadMap(Game& g, const std::string& path, std::string& error) {
 
 bool loadMission(Game& g, const std::string& path) {
     std::string error;
-    if (tryReadMap(g, path, error)) return true;
-    g.platform.infoBox(kMapErrorTitle, error);
-    return false;
+    if (!tryReadMap(g, path, error)) {
+        g.platform.infoBox(kMapErrorTitle, error);
+        return false;
+    }
+    g.platform.redrawBoard();
+    return true;
 }
 
 bool openMapFromMenu(Game& g) {
     OpenMapRequest request{"maps", ".map", "Vaskorr maps|*.map", "11.map"};
     std::optional<std::string> chosen = g.platform.chooseMapFile(request);
-    if (!chosen || chosen->empty()) return false;
-    if (!loadMission(g, *chosen)) return false;
-    g.platform.redrawBoard();
-    return true;
+    return chosen && !chosen->empty() && loadMission(g, *chosen);
 }
 
 void beginMission(Game& g) {

@@ -29,11 +29,13 @@ void createEmptyGame(Game& g);
 // `error` then says why.
 bool startWithCommandLine(Game& g, const std::string& commandLine, std::string& error);
 
-// Opens the map file at `path` and starts its mission: setup, placement, briefing. A file that
-// cannot be read or is not a map is refused with a message box and changes nothing.
+// Opens the map file at `path`, starts its mission (setup, placement, briefing) and shows its
+// board. A file that cannot be read or is not a map is refused with a message box and changes
+// nothing.
 bool loadMission(Game& g, const std::string& path);
 
-// Like loadMission, but reports a refusal in `error` instead of a message box.
+// Like loadMission, but reports a refusal in `error` instead of a message box, and leaves the
+// board to be drawn by the caller.
 bool tryReadMap(Game& g, const std::string& path, std::string& error);
 
 // The Game menu's Open command: asks for a file, then opens it. Whether a map was opened.
