@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The campaigns in the window: the mission chooser, the record of results kept between runs, the
 // way on after a mission's report, and the automatic save that Resume brings back.
-#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -52,12 +51,6 @@ void tellOfSomething(WindowUnderTest& w) {
     door.turn = 2;
     door.stage = GameStage::Marine;
     w.window->platform().gameEvent(door);
-}
-
-void trigger(WindowUnderTest& w, const char* menu) {
-    auto* action = w.window->findChild<QAction*>(menu);
-    QVERIFY(action);
-    action->trigger();
 }
 
 void writeUserFile(const QString& path, const QByteArray& bytes) {
@@ -343,19 +336,19 @@ void CampaignTest::theEventLogStartsAfreshWithEachGameOpened() {
     w.openKesh(folder);
     w.beginMission();
     chosen = scratch.filePath("kesh.vsave");
-    trigger(w, "mnuSave");
+    action(*w.window, "mnuSave")->trigger();
     tellOfSomething(w);
     const int lines = log->count();
     QVERIFY(lines >= 2);
 
     QTest::mouseClick(openChooser(w)->button("btnResumeOther"), Qt::LeftButton);
     chosen = scratch.filePath("gone.vsave");
-    trigger(w, "mnuLoad");
+    action(*w.window, "mnuLoad")->trigger();
     QCOMPARE(w.boxes.filter("cannot be restored").size(), 2);
     QCOMPARE(log->count(), lines);  // both refused: the same game, the same log
 
     chosen = scratch.filePath("kesh.vsave");
-    trigger(w, "mnuLoad");
+    action(*w.window, "mnuLoad")->trigger();
     QCOMPARE(log->count(), 0);
 
     // Two more missions' slots, for the map opened and the mission played.
@@ -371,7 +364,7 @@ void CampaignTest::theEventLogStartsAfreshWithEachGameOpened() {
     // automatic save held.
     QVERIFY(QFile::remove(autosavePath(0)));
     chosen = folder.path() + "/maps/13.map";
-    trigger(w, "mnuOpen");
+    action(*w.window, "mnuOpen")->trigger();
     QCOMPARE(log->count(), 0);
 
     tellOfSomething(w);

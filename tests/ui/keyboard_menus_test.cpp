@@ -3,7 +3,6 @@
 // the menus, a key for every panel button, letters with Caps Lock on, the board cursor that makes
 // a choice among ringed targets from the keyboard, Save and Load, and the settings a player's
 // choices leave behind.
-#include <QAction>
 #include <QDir>
 #include <QFileDialog>
 #include <QKeyEvent>
@@ -25,12 +24,6 @@ using namespace vaskorr::ui;
 using namespace vaskorr::ui::test;
 
 namespace {
-
-QAction* action(const MainWindow& window, const char* name) {
-    auto* found = window.findChild<QAction*>(name);
-    if (!found) qFatal("no action %s", name);
-    return found;
-}
 
 // What the remembered choices decide in a window, as far as a player can see it.
 QStringList chosenState(MainWindow& window) {

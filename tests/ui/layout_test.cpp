@@ -105,7 +105,8 @@ bool closeColours(QRgb a, QRgb b, int tolerance) {
            std::abs(qBlue(a) - qBlue(b)) <= tolerance;
 }
 
-QAction* action(const MainWindow& window, const QString& name) {
+// The action, or none where the window has no such action.
+QAction* actionOrNone(const MainWindow& window, const QString& name) {
     return window.findChild<QAction*>(name);
 }
 
@@ -370,15 +371,15 @@ void LayoutTest::theViewMenuScalesTheBoard() {
     // Fit at first; on a screen of 1920 x 1080 the board has room at its own size, not twice.
     resizeTo(window, {1400, 900});
     window.viewMenu()->listScales();  // as the menu does when it opens
-    QVERIFY(action(window, "mnuScaleFit")->isChecked());
+    QVERIFY(actionOrNone(window, "mnuScaleFit")->isChecked());
     QCOMPARE(window.board()->scale(), kScaleFit);
-    QVERIFY(action(window, "mnuScale1"));
-    QVERIFY(!action(window, "mnuScale2"));
+    QVERIFY(actionOrNone(window, "mnuScale1"));
+    QVERIFY(!actionOrNone(window, "mnuScale2"));
 
-    action(window, "mnuScale1")->trigger();
+    actionOrNone(window, "mnuScale1")->trigger();
     QCOMPARE(window.board()->scale(), 1);
-    QVERIFY(action(window, "mnuScale1")->isChecked());
-    QVERIFY(!action(window, "mnuScaleFit")->isChecked());
+    QVERIFY(actionOrNone(window, "mnuScale1")->isChecked());
+    QVERIFY(!actionOrNone(window, "mnuScaleFit")->isChecked());
     QCOMPARE(QSettings().value("view/scale").toInt(), 1);
     // The window takes the size that shows the board at one pixel per pixel.
     QTRY_COMPARE(window.board()->size(), QSize(kBoardWidth, kBoardHeight));
@@ -387,8 +388,8 @@ void LayoutTest::theViewMenuScalesTheBoard() {
 
     // Listed again when the menu opens, the choice still checked.
     window.viewMenu()->listScales();
-    QVERIFY(action(window, "mnuScale1")->isChecked());
-    action(window, "mnuScaleFit")->trigger();
+    QVERIFY(actionOrNone(window, "mnuScale1")->isChecked());
+    actionOrNone(window, "mnuScaleFit")->trigger();
     QCOMPARE(window.board()->scale(), kScaleFit);
     QCOMPARE(QSettings().value("view/scale").toInt(), kScaleFit);
 }
@@ -397,7 +398,7 @@ void LayoutTest::fullScreenFillsTheScreenAndComesBack() {
     ProgramFolder folder;
     WindowUnderTest w(folder);
     MainWindow& window = *w.window;
-    QAction* fullScreen = action(window, "mnuFullScreen");
+    QAction* fullScreen = actionOrNone(window, "mnuFullScreen");
     QCOMPARE(fullScreen->shortcut(), QKeySequence(Qt::Key_F11));
     const QRect before = window.geometry();
     fullScreen->trigger();

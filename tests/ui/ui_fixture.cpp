@@ -13,6 +13,13 @@
 #include "state/map_file.h"
 
 namespace vaskorr::ui::test {
+
+QAction* action(const MainWindow& window, const char* name) {
+    auto* found = window.findChild<QAction*>(name);
+    if (!found) qFatal("no action %s", name);
+    return found;
+}
+
 namespace {
 
 MapImage keshDeck() {

@@ -3,6 +3,7 @@
 // it, and a window that answers its boxes and dialogs without a person.
 #pragma once
 
+#include <QAction>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -41,5 +42,8 @@ struct WindowUnderTest {
     std::unique_ptr<MainWindow> window;
     QStringList boxes;  // texts of the message boxes shown
 };
+
+// The window's action of that object name ("mnuSave"); a test without it stops at once.
+QAction* action(const MainWindow& window, const char* name);
 
 }  // namespace vaskorr::ui::test
