@@ -2,7 +2,8 @@
 // Start-up as the player sees it: whole processes, from launch to the first painted frame, on the
 // offscreen platform. The game (with a mission on the command line, and without one) is timed
 // against a bare Qt window that paints one frame; the "floor" counter of each run is its time
-// over the bare window's, timed beside it.
+// over the bare window's, timed beside it. The same window with one line of text shows what the
+// first words on the screen cost by themselves.
 #include <benchmark/benchmark.h>
 
 #ifdef VASKORR_BENCH_BOARD_ART
@@ -64,6 +65,11 @@ void BM_StartBareWindow(benchmark::State& state) {
     timeStart(state, kBareWindow);
 }
 BENCHMARK(BM_StartBareWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_StartTextWindow(benchmark::State& state) {
+    timeStart(state, {kBin + "/vaskorr-minimal-window", "--text"});
+}
+BENCHMARK(BM_StartTextWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void BM_StartGameWithMission(benchmark::State& state) {
     timeStart(state, {kBin + "/vaskorr", "--seed", "1", "--quit-after-first-frame",
