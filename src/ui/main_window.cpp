@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -25,6 +26,7 @@
 #include "debug_checks.h"
 #include "event_log.h"
 #include "message_panel.h"
+#include "missions/catalogue.h"
 #include "scanner_widget.h"
 #include "settings_keys.h"
 #include "turn/board_cursor.h"
@@ -243,17 +245,42 @@ bool MainWindow::saveOffered() const {
 
 namespace {
 
-// Asks for the file of a saved game: a new one to write, or one to read.
-std::optional<QString> chooseSaveFile(QtPlatform& platform, QWidget* parent, bool writing) {
+// Where the dialog of saved games opens: the folder of the last one, else the player's documents
+// (when that folder exists: a dialog given a missing one would offer its name as the file's),
+// else home.
+QString savedGamesFolder(const QSettings& settings) {
+    for (const QString& folder :
+         {settings.value(keys::kSaveFolder).toString(),
+          QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)})
+        if (!folder.isEmpty() && QFileInfo(folder).isDir()) return folder;
+    return QDir::homePath();
+}
+
+// The name a new save is offered under: the mission and the turn shown ("KESH 4 turn 3.vsave"),
+// or the map file's own name for a map outside the campaigns.
+QString offeredSaveName(const GameState& s) {
+    const std::string campaign = campaignName(s.mission.campaign);
+    const QString mission =
+        campaign.empty()
+            ? QFileInfo(QString::fromStdString(s.board.mapName)).completeBaseName()
+            : QStringLiteral("%1 %2").arg(QString::fromStdString(campaign)).arg(s.mission.number);
+    return QStringLiteral("%1 turn %2.vsave").arg(mission).arg(s.turn.turnCount + 1);
+}
+
+// Asks for the file of a saved game: a new one to write (offered a name when `game` is given),
+// or one to read.
+std::optional<QString> chooseSaveFile(QtPlatform& platform, QWidget* parent,
+                                      const GameState* game) {
+    const bool writing = game != nullptr;
     QSettings settings;
-    QString folder = settings.value(keys::kSaveFolder).toString();
-    if (folder.isEmpty() || !QFileInfo(folder).isDir())
-        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    QFileDialog dialog(parent, writing ? "Save Game" : "Load Game", folder);
+    QFileDialog dialog(parent, writing ? "Save Game" : "Load Game", savedGamesFolder(settings));
     dialog.setAcceptMode(writing ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(writing ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setNameFilter(kSaveFilter);
-    if (writing) dialog.setDefaultSuffix("vsave");
+    if (writing) {
+        dialog.setDefaultSuffix("vsave");
+        dialog.selectFile(offeredSaveName(*game));
+    }
     std::optional<QString> chosen;
     if (platform.runOpenDialog)
         chosen = platform.runOpenDialog(dialog);
@@ -268,7 +295,7 @@ std::optional<QString> chooseSaveFile(QtPlatform& platform, QWidget* parent, boo
 
 void MainWindow::saveToChosenFile() {
     if (!saveOffered()) return;
-    const std::optional<QString> file = chooseSaveFile(platform_, this, true);
+    const std::optional<QString> file = chooseSaveFile(platform_, this, &game_.s);
     if (!file) return;
     run([path = file->toStdString()](Game& g) {
         if (saveGame(g, path)) g.platform.showMessage("GAME SAVED");
@@ -277,7 +304,7 @@ void MainWindow::saveToChosenFile() {
 
 void MainWindow::loadFromChosenFile() {
     if (handlerDepth_ > 0 || orderPending(game_.s)) return;
-    const std::optional<QString> file = chooseSaveFile(platform_, this, false);
+    const std::optional<QString> file = chooseSaveFile(platform_, this, nullptr);
     if (!file) return;
     runOpening([path = file->toStdString()](Game& g) { return restoreGame(g, path); });
 }

@@ -161,10 +161,19 @@ void KeyboardMenusTest::saveAndLoadThroughTheMenu() {
     QVERIFY(action(*w.window, "mnuSave")->isEnabled());
     QTemporaryDir saves;
     const QString file = saves.filePath("first.vsave");
-    w.window->platform().runOpenDialog = [&](QFileDialog&) -> std::optional<QString> {
+    QString offered;
+    w.window->platform().runOpenDialog = [&](QFileDialog& dialog) -> std::optional<QString> {
+        offered = dialog.selectedFiles().value(0);
         return file;
     };
+    // A player without a documents folder: the dialog opens at home, offering the mission's name
+    // (not the missing folder's).
+    QTemporaryDir home;
+    const QByteArray ownHome = qgetenv("HOME");
+    qputenv("HOME", home.path().toLocal8Bit());
     action(*w.window, "mnuSave")->trigger();
+    qputenv("HOME", ownHome);
+    QCOMPARE(offered, QDir(home.path()).filePath("KESH 1 turn 1.vsave"));
     QVERIFY(QFileInfo::exists(file));
     const GameState saved = w.window->game().s;
     w.window->run([](Game& g) {
