@@ -105,7 +105,8 @@ bool closeColours(QRgb a, QRgb b, int tolerance) {
            std::abs(qBlue(a) - qBlue(b)) <= tolerance;
 }
 
-// The action, or none where the window has no such action.
+// The action, or none where the window has no such action (the View menu lists only the scales
+// that fit).
 QAction* actionOrNone(const MainWindow& window, const QString& name) {
     return window.findChild<QAction*>(name);
 }
@@ -371,15 +372,15 @@ void LayoutTest::theViewMenuScalesTheBoard() {
     // Fit at first; on a screen of 1920 x 1080 the board has room at its own size, not twice.
     resizeTo(window, {1400, 900});
     window.viewMenu()->listScales();  // as the menu does when it opens
-    QVERIFY(actionOrNone(window, "mnuScaleFit")->isChecked());
+    QVERIFY(action(window, "mnuScaleFit")->isChecked());
     QCOMPARE(window.board()->scale(), kScaleFit);
     QVERIFY(actionOrNone(window, "mnuScale1"));
     QVERIFY(!actionOrNone(window, "mnuScale2"));
 
-    actionOrNone(window, "mnuScale1")->trigger();
+    action(window, "mnuScale1")->trigger();
     QCOMPARE(window.board()->scale(), 1);
-    QVERIFY(actionOrNone(window, "mnuScale1")->isChecked());
-    QVERIFY(!actionOrNone(window, "mnuScaleFit")->isChecked());
+    QVERIFY(action(window, "mnuScale1")->isChecked());
+    QVERIFY(!action(window, "mnuScaleFit")->isChecked());
     QCOMPARE(QSettings().value("view/scale").toInt(), 1);
     // The window takes the size that shows the board at one pixel per pixel.
     QTRY_COMPARE(window.board()->size(), QSize(kBoardWidth, kBoardHeight));
@@ -388,8 +389,8 @@ void LayoutTest::theViewMenuScalesTheBoard() {
 
     // Listed again when the menu opens, the choice still checked.
     window.viewMenu()->listScales();
-    QVERIFY(actionOrNone(window, "mnuScale1")->isChecked());
-    actionOrNone(window, "mnuScaleFit")->trigger();
+    QVERIFY(action(window, "mnuScale1")->isChecked());
+    action(window, "mnuScaleFit")->trigger();
     QCOMPARE(window.board()->scale(), kScaleFit);
     QCOMPARE(QSettings().value("view/scale").toInt(), kScaleFit);
 }
@@ -398,7 +399,7 @@ void LayoutTest::fullScreenFillsTheScreenAndComesBack() {
     ProgramFolder folder;
     WindowUnderTest w(folder);
     MainWindow& window = *w.window;
-    QAction* fullScreen = actionOrNone(window, "mnuFullScreen");
+    QAction* fullScreen = action(window, "mnuFullScreen");
     QCOMPARE(fullScreen->shortcut(), QKeySequence(Qt::Key_F11));
     const QRect before = window.geometry();
     fullScreen->trigger();
